@@ -1,0 +1,6 @@
+#include "gui/app/kestrel_app.h"
+
+bool Kestrel__App::OnInit()
+{
+    return false;
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include <wx/app.h>
+
+class Kestrel__App : public wxApp
+{
+public:
+    bool OnInit() override;
+};

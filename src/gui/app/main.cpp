@@ -1,0 +1,3 @@
+#include "gui/app/kestrel_app.h"
+
+wxIMPLEMENT_APP(Kestrel__App);
