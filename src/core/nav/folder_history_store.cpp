@@ -1,0 +1,39 @@
+#include "core/nav/folder_history_store.h"
+
+#include "core/app/config.h"
+
+namespace {
+
+wxString EntryKey(int k)
+{
+    return wxString::Format(wxS("/tree/history/path%d"), k);
+}
+
+const wxString kIndexKey = wxS("/tree/history/index");
+
+} // namespace
+
+bool FolderHistoryEnabled()
+{
+    return ConfigReadBool(wxS("/tree/has_history"), true);
+}
+
+FolderHistory LoadFolderHistory()
+{
+    FolderHistory stored;
+    for (int k = 1; k <= kHistorySize; ++k)
+        stored.entries[k - 1] = ConfigReadString(EntryKey(k), wxString());
+    stored.index = ConfigReadLong(kIndexKey, 0);
+    return NormalizedHistory(stored);
+}
+
+void StoreFolderHistory(const FolderHistory& history)
+{
+    for (int k = 1; k <= kHistorySize; ++k) {
+        const wxString& entry = history.entries[k - 1];
+        if (ConfigReadString(EntryKey(k), wxString()) != entry)
+            ConfigWriteString(EntryKey(k), entry);
+    }
+    if (ConfigReadLong(kIndexKey, 0) != history.index)
+        ConfigWriteLong(kIndexKey, history.index);
+}
