@@ -1,0 +1,6 @@
+#include "core/list/scan_recursion.h"
+
+bool ScanIsRecursive(const wxString& folder, bool recursiveSetting)
+{
+    return recursiveSetting && folder != wxS("/");
+}

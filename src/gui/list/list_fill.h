@@ -1,0 +1,12 @@
+#pragma once
+// Turning the paths a scan collected into list rows.
+
+#include <wx/arrstr.h>
+
+class MonChoicebook;
+
+// Empties the five lists, then reads the tags of `paths` in ordinal path order behind the
+// "Please wait" progress dialog and appends each file's rows to the list of its format (an
+// MP3 to both twins). Abort keeps the rows read so far. Ends by posting the Edit menu state
+// from each list. Returns the number of files listed.
+size_t FillLists(MonChoicebook& lists, const wxArrayString& paths);

@@ -1,0 +1,53 @@
+#pragma once
+// One folder scan: the walk of a folder on a worker thread, its stop request and the music
+// files it found. The directory tree starts it, shows the wait popup, and on ID_SCAN_DONE
+// hands GetPaths() to FillLists.
+
+#include <atomic>
+#include <memory>
+
+#include <wx/arrstr.h>
+#include <wx/event.h>
+#include <wx/thread.h>
+
+// Command id of the wxEVT_MENU event (integer -1) queued to the scan's owner when the walk
+// has ended: finished, cancelled, or the folder missing.
+constexpr int ID_SCAN_DONE = 1234;
+
+class ScanJob
+{
+public:
+    ScanJob(const wxString& folder, bool recursive, wxEvtHandler* owner);
+
+    const wxString& GetFolder() const { return m_folder; }
+    bool IsRecursive() const { return m_recursive; }
+
+    // Asks the walk to stop soon; the files found so far are kept. Any thread.
+    void Cancel() { m_stop = true; }
+    bool IsCancelled() const { return m_stop; }
+    std::atomic<bool>& StopFlag() { return m_stop; }
+
+    // The music files found, in walk order. Read it only after ID_SCAN_DONE has arrived:
+    // until then the worker appends to it.
+    const wxArrayString& GetPaths() const { return m_paths; }
+    wxArrayString& PathsForWalk() { return m_paths; }
+
+    // The owner calls this before it is destroyed, so a walk still running does not post
+    // to a deleted window.
+    void ForgetOwner();
+    // Queues ID_SCAN_DONE to the owner, if there still is one.
+    void PostDone();
+
+private:
+    const wxString m_folder;
+    const bool m_recursive;
+    std::atomic<bool> m_stop{false};
+    wxArrayString m_paths;
+    wxMutex m_ownerLock;
+    wxEvtHandler* m_owner;
+};
+
+// Starts walking `folder` on a detached worker thread. ID_SCAN_DONE always follows, also
+// when the thread cannot be started. Only one scan may fill the lists at a time; the
+// caller keeps the job until ID_SCAN_DONE has been handled.
+std::shared_ptr<ScanJob> StartScan(const wxString& folder, bool recursive, wxEvtHandler* owner);
