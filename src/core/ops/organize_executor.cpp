@@ -1,0 +1,147 @@
+#include "core/ops/organize_executor.h"
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/intl.h>
+
+namespace {
+
+wxString ParentFolder(const wxString& path)
+{
+    const size_t slash = path.find_last_of(wxUniChar('/'));
+    return slash == wxString::npos || slash == 0 ? wxString(wxS("/")) : path.substr(0, slash);
+}
+
+class RowRunner
+{
+public:
+    RowRunner(const OrganizePlan& plan, bool removeEmptyFolders, const FileSystemCalls& calls)
+        : m_plan(plan), m_removeEmptyFolders(removeEmptyFolders), m_calls(calls)
+    {
+    }
+
+    // Runs the actions [first, last) of one row.
+    OrganizeRowResult Run(size_t first, size_t last)
+    {
+        // The row's last action is its transfer; the ones before it create its folders.
+        const OrganizeAction& transfer = m_plan.actions[last - 1];
+        OrganizeRowResult result;
+        result.row = transfer.row;
+        result.kind = transfer.kind;
+        result.source = transfer.from;
+        result.target = transfer.to;
+        for (size_t i = first; i + 1 < last; ++i)
+            if (!CreateFolder(m_plan.actions[i].to, result))
+                return result;
+        Transfer(transfer, result);
+        return result;
+    }
+
+private:
+    bool CreateFolder(const wxString& folder, OrganizeRowResult& result)
+    {
+        if (::mkdir(folder.fn_str(), 0777) == 0 || (errno == EEXIST && IsFolder(folder)))
+            return true;
+        const int error = errno;
+        m_failedFolders.insert(NormalizedPath(folder));
+        result.message = _("Cannot create the folder ") + folder + wxS(": ") + wxString::FromUTF8(std::strerror(error));
+        return false;
+    }
+
+    static bool IsFolder(const wxString& folder)
+    {
+        struct stat st;
+        return ::stat(folder.fn_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+
+    // A folder that an earlier row failed to create is not tried again for each later row.
+    const wxString* FailedFolderAbove(const wxString& target) const
+    {
+        const wxString key = NormalizedPath(target);
+        for (const wxString& folder : m_failedFolders)
+            if (key.StartsWith(folder + wxS("/")))
+                return &folder;
+        return nullptr;
+    }
+
+    void Transfer(const OrganizeAction& action, OrganizeRowResult& result)
+    {
+        switch (action.kind) {
+        case OrganizeActionKind::InPlace:
+            result.ok = true;
+            return;
+        case OrganizeActionKind::Fail:
+            result.message = action.reason;
+            return;
+        default:
+            break;
+        }
+        if (const wxString* folder = FailedFolderAbove(action.to)) {
+            result.message = _("Cannot create the folder ") + *folder;
+            return;
+        }
+        const bool move = action.kind == OrganizeActionKind::Move;
+        const TransferResult done = move ? MoveFileReplacing(action.from, action.to, m_calls)
+                                         : CopyFileReplacing(action.from, action.to, false, m_calls);
+        result.ok = done.ok;
+        result.message = done.message;
+        if (done.ok && move && m_removeEmptyFolders)
+            RemoveIfEmpty(ParentFolder(action.from));
+    }
+
+    void RemoveIfEmpty(const wxString& folder)
+    {
+        if (m_plan.targetFolders.count(NormalizedPath(folder)))
+            return;
+        // rmdir only ever removes an empty folder; anything left inside keeps it, which is fine.
+        ::rmdir(folder.fn_str());
+    }
+
+    const OrganizePlan& m_plan;
+    bool m_removeEmptyFolders;
+    const FileSystemCalls& m_calls;
+    std::set<wxString> m_failedFolders;
+};
+
+} // namespace
+
+int OrganizeProgressPercent(size_t index, size_t count)
+{
+    if (count == 0 || index + 1 >= count)
+        return 100;
+    return int(index * 100 / count);
+}
+
+OrganizeOutcome RunOrganizePlan(const OrganizePlan& plan, bool removeEmptyFolders, const OrganizeObserver& observer,
+                                const std::atomic<bool>& stop, const FileSystemCalls& calls)
+{
+    OrganizeOutcome outcome;
+    RowRunner runner(plan, removeEmptyFolders, calls);
+    size_t first = 0;
+    size_t rowsStarted = 0;
+    while (first < plan.actions.size()) {
+        if (stop.load()) {
+            outcome.stopped = true;
+            break;
+        }
+        size_t last = first + 1;
+        while (last < plan.actions.size() && plan.actions[last].row == plan.actions[first].row)
+            ++last;
+        if (observer.progress)
+            observer.progress(OrganizeProgressPercent(rowsStarted, plan.rowCount));
+        OrganizeRowResult result = runner.Run(first, last);
+        if (!result.ok)
+            ++outcome.errorCount;
+        if (observer.rowDone)
+            observer.rowDone(result);
+        outcome.rows.push_back(std::move(result));
+        ++rowsStarted;
+        first = last;
+    }
+    return outcome;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// An organize run planned before anything is touched: the dry run prints it, the worker hands
+// it to the executor, the tests inspect it without a disk write.
+
+#include <set>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "core/ops/organize_row.h"
+
+enum class OrganizeMode
+{
+    Copy,
+    Move
+};
+
+enum class OrganizeActionKind
+{
+    CreateFolder,  // `to` is the folder
+    Copy,          // `from` -> `to`, replacing a file already at `to`
+    Move,          // the same, and the source goes
+    InPlace,       // `from` already is `to` (same file): nothing to do, not a failure
+    Fail           // the row cannot be filed; `reason` says why, the file is not touched
+};
+
+struct OrganizeAction
+{
+    OrganizeActionKind kind;
+    size_t row;  // index into the rows the plan was built from
+    wxString from;
+    wxString to;
+    wxString reason;
+};
+
+struct OrganizePlan
+{
+    // Per row, in row order: the folders it needs that do not exist yet (each folder only
+    // once in the whole plan), then exactly one Copy, Move, InPlace or Fail action.
+    std::vector<OrganizeAction> actions;
+    size_t rowCount = 0;
+    // Every folder level the run files into, the destination included, in normalised form;
+    // emptied-folder removal never takes one of these away from a later row.
+    std::set<wxString> targetFolders;
+};
+
+// Builds the plan for `rows` filed below `destination` by `pattern` (nothing for an empty
+// pattern). It looks at the disk only to skip folders that exist and to recognise a file that
+// is already its own target. Within the run no target is written twice: a row whose target an
+// earlier row of the same run produces fails, and its file stays where it is.
+OrganizePlan BuildOrganizePlan(const std::vector<OrganizeRow>& rows, const wxString& pattern,
+                               const wxString& destination, OrganizeMode mode, const wxString& replacement);
+
+// A path with repeated slashes collapsed and no trailing slash (the root stays "/"), so that
+// "/music//Rock/" and "/music/Rock" compare equal.
+wxString NormalizedPath(const wxString& path);
