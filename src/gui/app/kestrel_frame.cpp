@@ -1,0 +1,265 @@
+#include "gui/app/kestrel_frame.h"
+
+#include <unistd.h>
+
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/splash.h>
+#include <wx/splitter.h>
+
+#include "core/app/config.h"
+#include "core/app/resource_paths.h"
+#include "gui/app/about_box.h"
+#include "gui/app/frame_geometry.h"
+#include "gui/app/frame_ids.h"
+#include "gui/app/help_opener.h"
+#include "gui/app/history_menu.h"
+#include "gui/app/language_setup.h"
+
+wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame)
+    EVT_CLOSE(Kestrel__Frame::OnClose)
+    EVT_MENU(ID_MENU_QUIT, Kestrel__Frame::OnQuit)
+    EVT_MENU(ID_MENU_ABOUT, Kestrel__Frame::OnAbout)
+    EVT_MENU(ID_MENU_HELP, Kestrel__Frame::OnHelp)
+    EVT_MENU(ID_MENU_REFRESH, Kestrel__Frame::OnEditMenuCommand)
+    EVT_MENU(ID_MENU_DELETE, Kestrel__Frame::OnEditMenuCommand)
+    EVT_MENU(ID_MENU_SELECT_ALL, Kestrel__Frame::OnEditMenuCommand)
+    EVT_MENU_RANGE(ID_HISTORY_FIRST, ID_HISTORY_LAST, Kestrel__Frame::OnHistoryJump)
+    EVT_MENU(ID_HISTORY_CHANGED, Kestrel__Frame::OnHistoryChanged)
+    EVT_MENU(ID_EDIT_MENU_STATE, Kestrel__Frame::OnEditMenuState)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+const wxSize kMinimumSize(720, 500);
+constexpr int kInitialSash = 250;
+constexpr int kMinimumPaneSize = 10;
+constexpr int kComboTreeGap = 5;
+
+// Shown while the window builds itself; none when the picture is missing or unreadable.
+wxSplashScreen* ShowSplash()
+{
+    const wxString file = FindResource(wxS("splashscreen.png"));
+    if (file.empty())
+        return nullptr;
+    wxImage picture;
+    if (!picture.LoadFile(file, wxBITMAP_TYPE_ANY) || !picture.IsOk())
+        return nullptr;
+    return new wxSplashScreen(wxBitmap(picture), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0, nullptr,
+                              wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+}
+
+void SetProgramIcon(wxFrame* frame)
+{
+    const wxString file = FindResource(wxS("kestrel.png"));
+    wxImage picture;
+    if (file.empty() || !picture.LoadFile(file, wxBITMAP_TYPE_PNG))
+        return;
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(picture));
+    frame->SetIcon(icon);
+}
+
+} // namespace
+
+Kestrel__Frame::Kestrel__Frame(wxWindow* parent, const wxString& title)
+    : wxFrame(parent, wxID_ANY, title),
+      m_endProcess([] { _exit(0); }),
+      m_helpActions(SystemHelpActions())
+{
+    ConfigStore();
+    SetUpLanguage(m_locale, StoredLanguage());
+
+    BuildMenuBar();
+    CreateStatusBar();
+    SetStatusText(_("Welcome!"));
+
+    wxInitAllImageHandlers();
+    wxSplashScreen* splash = ShowSplash();
+
+    SetProgramIcon(this);
+    SetMinSize(kMinimumSize);
+
+    BuildPanes();
+
+    const long sash = ConfigReadLong(wxS("/tree/splitter"), -1);
+    if (sash != -1)
+        m_splitter->SetSashPosition(static_cast<int>(sash));
+
+    if (splash)
+        splash->Destroy();
+}
+
+void Kestrel__Frame::BuildMenuBar()
+{
+    m_historyMenu = new wxMenu;
+    FillHistoryMenu(m_historyMenu);
+
+    auto* fileMenu = new wxMenu;
+    m_historyItem = fileMenu->AppendSubMenu(m_historyMenu, _("History"), _("Go to saved path"));
+    m_historyItem->Enable(ConfigReadBool(wxS("/tree/has_history"), true));
+    fileMenu->AppendSeparator();
+    fileMenu->Append(ID_MENU_QUIT, _("&Quit\tAlt-F4"), _("Exit application"));
+
+    m_editMenu = new wxMenu;
+    m_editMenu->Append(ID_MENU_REFRESH, _("&Refresh\tF5"), _("Refresh the list"));
+    m_editMenu->Append(ID_MENU_DELETE, _("&Delete"), _("Delete selected line(s)"));
+    m_editMenu->Append(ID_MENU_SELECT_ALL, _("&Select all"), _("Select all items"));
+    m_editMenu->AppendSeparator();
+    m_editMenu->Append(ID_MENU_OPTIONS, _("&Options"), _("Custom kestrel"));
+    m_editMenu->Enable(ID_MENU_DELETE, false);
+    m_editMenu->Enable(ID_MENU_SELECT_ALL, false);
+
+    auto* helpMenu = new wxMenu;
+    helpMenu->Append(ID_MENU_HELP, _("&Help\tF1"), _("Online help"));
+    helpMenu->Append(ID_MENU_ABOUT, _("About"), _("About"));
+
+    auto* menuBar = new wxMenuBar;
+    menuBar->Append(fileMenu, _("&File"));
+    menuBar->Append(m_editMenu, _("&Edit"));
+    menuBar->Append(helpMenu, _("&?"));
+    SetMenuBar(menuBar);
+}
+
+void Kestrel__Frame::BuildPanes()
+{
+    m_splitter = new wxSplitterWindow(this, ID_SPLITTER, wxDefaultPosition, wxDefaultSize, wxSP_3D,
+                                      wxS("splitter"));
+    m_splitter->SetMinimumPaneSize(kMinimumPaneSize);
+
+    m_notebookPanel = new wxPanel(this);
+    m_notebookSizer = new wxBoxSizer(wxHORIZONTAL);
+    m_notebookPanel->SetSizer(m_notebookSizer);
+
+    // The list pane takes this place when it is placed.
+    m_listPane = new wxPanel(m_splitter);
+
+    m_folderPane = new wxPanel(m_splitter);
+    m_folderSizer = new wxBoxSizer(wxVERTICAL);
+    m_folderSizer->AddSpacer(kComboTreeGap);
+    m_folderPane->SetSizer(m_folderSizer);
+
+    auto* mainSizer = new wxBoxSizer(wxVERTICAL);
+    mainSizer->Add(m_splitter, 1, wxEXPAND | wxALL, 0);
+    mainSizer->Add(m_notebookPanel, 0, wxEXPAND | wxALL, 0);
+    m_splitter->SplitVertically(m_folderPane, m_listPane, kInitialSash);
+    SetSizer(mainSizer);
+    mainSizer->Fit(this);
+}
+
+void Kestrel__Frame::PlacePathCombo(wxWindow* combo)
+{
+    m_folderSizer->Insert(0, combo, 0, wxEXPAND | wxALL, 0);
+    m_folderPane->Layout();
+}
+
+void Kestrel__Frame::PlaceTree(wxWindow* tree)
+{
+    m_folderSizer->Add(tree, 1, wxEXPAND | wxALL, 0);
+    m_folderPane->Layout();
+}
+
+void Kestrel__Frame::PlaceListPane(wxWindow* listPane)
+{
+    wxWindow* previous = m_listPane;
+    m_splitter->ReplaceWindow(previous, listPane);
+    previous->Destroy();
+    m_listPane = listPane;
+}
+
+void Kestrel__Frame::PlaceNotebook(wxWindow* notebook)
+{
+    m_notebookSizer->Add(notebook, 1, wxEXPAND | wxALL, 0);
+    Layout();
+}
+
+void Kestrel__Frame::SaveState()
+{
+    SaveFrameGeometry(this);
+    ConfigWriteLong(wxS("/tree/splitter"), m_splitter->GetSashPosition());
+}
+
+void Kestrel__Frame::OnClose(wxCloseEvent& event)
+{
+    SaveState();
+    Destroy();
+    m_endProcess();
+}
+
+void Kestrel__Frame::OnQuit(wxCommandEvent& event)
+{
+    Close(true);
+}
+
+void Kestrel__Frame::OnAbout(wxCommandEvent& event)
+{
+    ShowAboutBox(this);
+}
+
+void Kestrel__Frame::OnHelp(wxCommandEvent& event)
+{
+    OpenHelp(m_helpActions);
+}
+
+void Kestrel__Frame::OnEditMenuCommand(wxCommandEvent& event)
+{
+    if (!m_editMenuList)
+        return;
+    int listCommand = ID_LIST_REFRESH;
+    if (event.GetId() == ID_MENU_DELETE)
+        listCommand = ID_LIST_DELETE_SELECTED;
+    else if (event.GetId() == ID_MENU_SELECT_ALL)
+        listCommand = ID_LIST_SELECT_ALL;
+    // Queued, so the list acts after the menu has closed.
+    wxCommandEvent command(wxEVT_MENU, listCommand);
+    m_editMenuList->GetEventHandler()->AddPendingEvent(command);
+}
+
+void Kestrel__Frame::OnHistoryJump(wxCommandEvent& event)
+{
+    if (m_moveInHistory)
+        m_moveInHistory(HistoryJumpStep(event.GetId()));
+}
+
+void Kestrel__Frame::OnHistoryChanged(wxCommandEvent& event)
+{
+    RebuildHistory(event.GetInt() == 1);
+}
+
+void Kestrel__Frame::RebuildHistory(bool reloadSwitch)
+{
+    ClearHistoryMenu(m_historyMenu);
+    if (reloadSwitch) {
+        const bool hasHistory = ConfigReadBool(wxS("/tree/has_history"), true);
+        m_historyItem->Enable(hasHistory);
+        if (!hasHistory)
+            return;
+    }
+    FillHistoryMenu(m_historyMenu);
+}
+
+void Kestrel__Frame::OnEditMenuState(wxCommandEvent& event)
+{
+    bool canDelete = false;
+    bool canSelectAll = false;
+    switch (event.GetInt()) {
+    case EDIT_STATE_LIST_EMPTY:
+        break;
+    case EDIT_STATE_ROWS_SELECTED:
+        canDelete = canSelectAll = true;
+        break;
+    case EDIT_STATE_DELETE_ONLY:
+        canDelete = true;
+        break;
+    case EDIT_STATE_NONE_SELECTED:
+        canSelectAll = true;
+        break;
+    default:
+        return;
+    }
+    m_editMenu->Enable(ID_MENU_DELETE, canDelete);
+    m_editMenu->Enable(ID_MENU_SELECT_ALL, canSelectAll);
+}

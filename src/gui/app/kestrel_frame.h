@@ -1,0 +1,91 @@
+#pragma once
+// The program's only main window: menus, status bar, the splitter between the folder pane
+// and the list pane, and the notebook panel below them.
+
+#include <functional>
+
+#include <wx/frame.h>
+#include <wx/intl.h>
+#include <wx/splitter.h>
+
+#include "gui/app/help_opener.h"
+
+class wxBoxSizer;
+class wxMenu;
+class wxMenuItem;
+class wxPanel;
+
+class Kestrel__Frame : public wxFrame
+{
+public:
+    Kestrel__Frame(wxWindow* parent, const wxString& title);
+
+    // Where the pane controls live: the path combo and the tree are children of the folder
+    // pane, the list pane a child of the splitter, the notebook a child of the notebook
+    // panel. Each Place* puts its control in its slot: the combo above the 5-pixel gap, the
+    // tree below it, the list pane on the splitter's right side, the notebook filling its panel.
+    wxPanel* GetFolderPane() const { return m_folderPane; }
+    wxBoxSizer* GetFolderSizer() const { return m_folderSizer; }
+    wxSplitterWindow* GetListPaneParent() const { return m_splitter; }
+    wxPanel* GetNotebookPanel() const { return m_notebookPanel; }
+    wxBoxSizer* GetNotebookSizer() const { return m_notebookSizer; }
+    wxSplitterWindow* GetSplitter() const { return m_splitter; }
+
+    void PlacePathCombo(wxWindow* combo);
+    void PlaceTree(wxWindow* tree);
+    void PlaceListPane(wxWindow* listPane);
+    void PlaceNotebook(wxWindow* notebook);
+
+    wxMenu* GetEditMenu() const { return m_editMenu; }
+    wxMenu* GetHistoryMenu() const { return m_historyMenu; }
+    wxMenuItem* GetHistoryItem() const { return m_historyItem; }
+
+    // The list the Edit menu commands (refresh, delete, select all) are queued to.
+    void SetEditMenuList(wxWindow* list) { m_editMenuList = list; }
+
+    // Moves the tree `step` places in its folder history (negative: towards the oldest).
+    using HistoryMover = std::function<void(long step)>;
+    void SetHistoryMover(HistoryMover mover) { m_moveInHistory = std::move(mover); }
+
+    // Ends the process after the state is saved; replaceable so tests can close the window
+    // and stay alive.
+    using ProcessEnder = std::function<void()>;
+    void SetProcessEnder(ProcessEnder ender) { m_endProcess = std::move(ender); }
+
+    // How the Help command starts the PDF viewer or the browser.
+    void SetHelpActions(HelpActions actions) { m_helpActions = std::move(actions); }
+
+    // Writes what the next start restores: maximised state, size, position, sash.
+    void SaveState();
+
+private:
+    void BuildMenuBar();
+    void BuildPanes();
+    void RebuildHistory(bool reloadSwitch);
+
+    void OnClose(wxCloseEvent& event);
+    void OnQuit(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnEditMenuCommand(wxCommandEvent& event);
+    void OnHistoryJump(wxCommandEvent& event);
+    void OnHistoryChanged(wxCommandEvent& event);
+    void OnEditMenuState(wxCommandEvent& event);
+
+    wxLocale m_locale;
+    wxMenu* m_historyMenu = nullptr;
+    wxMenuItem* m_historyItem = nullptr;
+    wxMenu* m_editMenu = nullptr;
+    wxSplitterWindow* m_splitter = nullptr;
+    wxPanel* m_folderPane = nullptr;
+    wxBoxSizer* m_folderSizer = nullptr;
+    wxWindow* m_listPane = nullptr;
+    wxPanel* m_notebookPanel = nullptr;
+    wxBoxSizer* m_notebookSizer = nullptr;
+    wxWindow* m_editMenuList = nullptr;
+    HistoryMover m_moveInHistory;
+    ProcessEnder m_endProcess;
+    HelpActions m_helpActions;
+
+    wxDECLARE_EVENT_TABLE();
+};
