@@ -68,7 +68,7 @@ public:
     void SetSortState(const SortState& state) { m_sort = state; }
 
 private:
-    void RecolourFrom(long first);
+    void RecolourFrom(long first, bool stopWhenSettled);
 
     // A row's cells as UTF-8 joined by NUL bytes: a fifth of the memory of nine wxStrings,
     // which matters at 100,000 rows held twice for the MP3 twins.

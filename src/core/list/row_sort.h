@@ -1,5 +1,5 @@
 #pragma once
-// Ordering the rows of a music list by one column, and keeping an MP3 list's twin in step.
+// Ordering the rows of a music list by one column.
 
 #include <vector>
 
@@ -17,6 +17,3 @@ SortState NextSortState(const SortState& current, int clickedColumn);
 std::vector<long> SortedRowOrder(const MusicListModel& list, int column, bool descending,
                                  bool byFolder);
 
-// Sorts `list` as a header click on `column` asks and gives `twin` (may be null) the same
-// order and sort state, so the two MP3 lists stay row for row aligned.
-void SortWithTwin(MusicListModel& list, MusicListModel* twin, int column, bool byFolder);

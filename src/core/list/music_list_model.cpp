@@ -1,0 +1,212 @@
+#include "core/list/music_list_model.h"
+
+#include <algorithm>
+
+namespace {
+
+const char kCellSeparator = '\0';
+
+std::string PackRow(const RowCells& cells)
+{
+    std::string packed;
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (column > 0)
+            packed += kCellSeparator;
+        const wxScopedCharBuffer utf8 = cells[column].utf8_str();
+        // A NUL inside a tag value would split the cell; the list could not show it anyway.
+        for (size_t i = 0; i < utf8.length(); ++i)
+            if (utf8.data()[i] != kCellSeparator)
+                packed += utf8.data()[i];
+    }
+    return packed;
+}
+
+std::string_view CellOf(const std::string& packed, int column)
+{
+    size_t begin = 0;
+    for (int skipped = 0; skipped < column; ++skipped)
+        begin = packed.find(kCellSeparator, begin) + 1;
+    const size_t end = packed.find(kCellSeparator, begin);
+    return std::string_view(packed).substr(begin, end == std::string::npos ? end : end - begin);
+}
+
+wxString FromUtf8(std::string_view text)
+{
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+bool IsBlue(RowBand band)
+{
+    return band == RowBand::LightBlue || band == RowBand::PaleBlue;
+}
+
+// The band of a row given the band of the row above and whether the folder changed.
+RowBand NextBand(RowBand above, bool sameFolder)
+{
+    if (sameFolder) {
+        switch (above) {
+        case RowBand::White: return RowBand::Grey;
+        case RowBand::Grey: return RowBand::White;
+        case RowBand::LightBlue: return RowBand::PaleBlue;
+        case RowBand::PaleBlue: return RowBand::LightBlue;
+        }
+    }
+    return IsBlue(above) ? RowBand::White : RowBand::LightBlue;
+}
+
+} // namespace
+
+wxString MusicListModel::GetCell(long row, int column) const
+{
+    return FromUtf8(GetCellUtf8(row, column));
+}
+
+std::string_view MusicListModel::GetCellUtf8(long row, int column) const
+{
+    if (row < 0 || row >= GetRowCount() || column < 0 || column >= ColumnCount)
+        return {};
+    return CellOf(m_rows[row], column);
+}
+
+RowCells MusicListModel::GetRow(long row) const
+{
+    RowCells cells;
+    for (int column = 0; column < ColumnCount; ++column)
+        cells[column] = GetCell(row, column);
+    return cells;
+}
+
+wxString MusicListModel::GetFullPath(long row) const
+{
+    if (row < 0 || row >= GetRowCount())
+        return wxString();
+    return GetCell(row, ColPath) + wxS("/") + GetCell(row, ColName);
+}
+
+bool MusicListModel::SetCell(long row, int column, const wxString& text)
+{
+    if (row < 0 || row >= GetRowCount() || column < 0 || column >= ColumnCount)
+        return false;
+    RowCells cells = GetRow(row);
+    cells[column] = text;
+    m_rows[row] = PackRow(cells);
+    if (column == ColPath)
+        RecolourFrom(row, true);
+    return true;
+}
+
+void MusicListModel::InsertRow(long pos, const RowCells& cells)
+{
+    pos = std::clamp(pos, 0L, GetRowCount());
+    m_rows.insert(m_rows.begin() + pos, PackRow(cells));
+    m_bands.insert(m_bands.begin() + pos, RowBand::White);
+    m_selected.insert(m_selected.begin() + pos, false);
+    RecolourFrom(pos, true);
+}
+
+void MusicListModel::DeleteRows(const std::vector<long>& ascendingRows)
+{
+    size_t next = 0;
+    long kept = 0;
+    for (long row = 0; row < GetRowCount(); ++row) {
+        if (next < ascendingRows.size() && ascendingRows[next] == row) {
+            ++next;
+            if (m_selected[row])
+                --m_selectedCount;
+            continue;
+        }
+        if (kept != row) {
+            m_rows[kept] = std::move(m_rows[row]);
+            m_selected[kept] = m_selected[row];
+        }
+        ++kept;
+    }
+    m_rows.resize(kept);
+    m_selected.resize(kept);
+    m_bands.resize(kept);
+    Recolour();
+}
+
+void MusicListModel::Clear()
+{
+    m_rows.clear();
+    m_bands.clear();
+    m_selected.clear();
+    m_selectedCount = 0;
+}
+
+RowBand MusicListModel::GetBand(long row) const
+{
+    if (row < 0 || row >= GetRowCount())
+        return RowBand::White;
+    return m_bands[row];
+}
+
+void MusicListModel::Recolour()
+{
+    RecolourFrom(0, false);
+}
+
+void MusicListModel::RecolourFrom(long first, bool stopWhenSettled)
+{
+    for (long row = first; row < GetRowCount(); ++row) {
+        RowBand band = RowBand::White;
+        if (row > 0) {
+            const bool sameFolder = CellOf(m_rows[row], ColPath) == CellOf(m_rows[row - 1], ColPath);
+            band = NextBand(m_bands[row - 1], sameFolder);
+        }
+        // After an insert or a cell edit the rows further down keep their order, so once a
+        // band comes out as it was, every band below it is right too.
+        if (stopWhenSettled && row > first && m_bands[row] == band)
+            return;
+        m_bands[row] = band;
+    }
+}
+
+bool MusicListModel::IsSelected(long row) const
+{
+    return row >= 0 && row < GetRowCount() && m_selected[row];
+}
+
+bool MusicListModel::SetSelected(long row, bool selected)
+{
+    if (row < 0 || row >= GetRowCount() || m_selected[row] == selected)
+        return false;
+    m_selected[row] = selected;
+    m_selectedCount += selected ? 1 : -1;
+    return true;
+}
+
+long MusicListModel::GetNextSelected(long after) const
+{
+    if (m_selectedCount == 0)
+        return -1;
+    for (long row = std::max(after + 1, 0L); row < GetRowCount(); ++row)
+        if (m_selected[row])
+            return row;
+    return -1;
+}
+
+std::vector<long> MusicListModel::GetSelectedRows() const
+{
+    std::vector<long> rows;
+    rows.reserve(size_t(m_selectedCount));
+    for (long row = GetNextSelected(-1); row != -1; row = GetNextSelected(row))
+        rows.push_back(row);
+    return rows;
+}
+
+void MusicListModel::Reorder(const std::vector<long>& order)
+{
+    std::vector<std::string> rows;
+    std::vector<bool> selected;
+    rows.reserve(order.size());
+    selected.reserve(order.size());
+    for (long from : order) {
+        rows.push_back(std::move(m_rows[from]));
+        selected.push_back(m_selected[from]);
+    }
+    m_rows = std::move(rows);
+    m_selected = std::move(selected);
+    Recolour();
+}
