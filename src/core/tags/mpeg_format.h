@@ -1,0 +1,34 @@
+#pragma once
+// One of the two tags of an MP3 file, over its own TagLib::MPEG::File. The ID3v1 and ID3v2
+// classes differ only in the tag they address.
+
+#include <memory>
+
+#include <taglib/mpegfile.h>
+
+#include "core/tags/taglib_format.h"
+
+class MpegFormat : public TagLibFormat
+{
+protected:
+    // kind: TagLib::MPEG::File::ID3v1 or ID3v2.
+    MpegFormat(const wxString& path, TagLib::MPEG::File::TagTypes kind);
+
+    bool IsOpen() const override;
+    TagLib::Tag* FindTag(bool create) const override;
+    // TagLib hands out an ID3 tag object even for a file without that tag, so only the
+    // file's own answer says whether the tag is on disk.
+    bool TagOnDisk() const override;
+    const TagLib::AudioProperties* Audio() const override;
+    // Writes only the addressed tag: the other tag is neither stripped nor filled from it.
+    bool WriteTag() override;
+    bool TagSurvivesWrite() const override;
+    // The bytes from the first to the last MPEG frame.
+    long long AudioPayloadSize() const override;
+    std::unique_ptr<TagLibFormat> OpenSameKind(const wxString& path) const override;
+    void Reopen() override;
+
+private:
+    TagLib::MPEG::File::TagTypes m_kind;
+    std::unique_ptr<TagLib::MPEG::File> m_file;
+};

@@ -1,0 +1,3 @@
+#include "core/tags/music_format_flac.h"
+
+MusicFormatFLAC::MusicFormatFLAC(const wxString& path) : MusicFormatOGG(path) {}

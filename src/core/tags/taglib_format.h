@@ -1,0 +1,86 @@
+#pragma once
+// What every TagLib-backed tag access object shares: fields read through TagLib's common
+// tag interface, setters remembered so that Save can replay them, and saving through a
+// checked copy (see safe_save.h). A concrete class only says which TagLib object it opens
+// and which tag of it it addresses.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <taglib/audioproperties.h>
+#include <taglib/tag.h>
+
+#include "core/tags/music_format.h"
+
+// What a tag rewrite must leave alone: the audio, as TagLib measures it.
+struct AudioSignature
+{
+    bool hasProperties = false;
+    int lengthMs = 0;
+    int sampleRate = 0;
+    int channels = 0;
+    // Size of the audio data, where the format tells it; -1 elsewhere.
+    long long payloadBytes = -1;
+
+    bool operator==(const AudioSignature& other) const;
+};
+
+class TagLibFormat : public MusicFormat
+{
+public:
+    bool HasTag() const override;
+    wxString GetArtist() const override;
+    wxString GetTitle() const override;
+    wxString GetAlbum() const override;
+    wxString GetGenre() const override;
+    wxString GetTrack() const override;
+    wxString GetYear() const override;
+    wxString GetLength() const override;
+
+    void SetArtist(const wxString& artist) override;
+    void SetTitle(const wxString& title) override;
+    void SetAlbum(const wxString& album) override;
+    void SetGenre(const wxString& genre) override;
+    void SetTrack(int track) override;
+    void SetYear(int year) override;
+
+    // Without any setter called, the file already holds this tag and nothing is written.
+    bool Save() override;
+
+protected:
+    explicit TagLibFormat(const wxString& path);
+
+    const wxString& Path() const { return m_path; }
+
+    // Whether TagLib could parse the file.
+    virtual bool IsOpen() const = 0;
+    // The tag this object addresses; with create, made in memory when the file has none.
+    // Null when there is none and none can be made.
+    virtual TagLib::Tag* FindTag(bool create) const = 0;
+    // Whether the file on disk holds the tag this object addresses.
+    virtual bool TagOnDisk() const = 0;
+    virtual const TagLib::AudioProperties* Audio() const = 0;
+    // TagLib's own save of the addressed tag, into the file this object opened.
+    virtual bool WriteTag() = 0;
+    // Whether the file holds the tag after WriteTag (TagLib drops an empty ID3 tag).
+    virtual bool TagSurvivesWrite() const { return true; }
+    // Size of the audio data for formats that can tell it, else -1.
+    virtual long long AudioPayloadSize() const { return -1; }
+    // An object of the same kind on another file: the copy that Save rewrites.
+    virtual std::unique_ptr<TagLibFormat> OpenSameKind(const wxString& path) const = 0;
+    // Parses the file again, so that after a save the getters show what is stored.
+    virtual void Reopen() = 0;
+
+private:
+    using TagChange = std::function<void(TagLib::Tag&)>;
+
+    void Change(TagChange change);
+    AudioSignature Signature() const;
+    bool WriteChangesTo(const wxString& file, bool& tagExpected) const;
+    bool HoldsChanges(const wxString& file, const AudioSignature& audio, bool tagExpected) const;
+
+    wxString m_path;
+    // The setters' changes since the file was opened, in order.
+    std::vector<TagChange> m_changes;
+};
