@@ -63,6 +63,8 @@ public:
             return Add(OrganizeActionKind::InPlace, index, source, target);
         if (m_sources.count(targetKey))
             return Fail(index, source, target, _("Another file of this run is in the way under this name."));
+        if (!Identify(chain.front()).isFolder)
+            return Fail(index, source, target, _("The destination folder does not exist."));
         for (size_t level = 1; level < chain.size(); ++level) {
             const FileIdentity folderId = Identify(chain[level]);
             if (folderId.exists && !folderId.isFolder)
