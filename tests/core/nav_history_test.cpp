@@ -80,23 +80,23 @@ TEST(FolderHistoryRules, JumpsRecordTheTargetOnly)
     struct JumpCase
     {
         const char* name;
-        long step;
         long target;
+        const wchar_t* arrived;
         FolderHistory after;
         bool changed;
     } cases[] = {
-        {"back one", -1, 3, History({L"/A", L"/B", L"/C", L"/D"}, 3), true},
-        {"back to the oldest", -3, 1, History({L"/A", L"/B", L"/C", L"/D"}, 1), true},
-        {"onto the current entry", 0, 4, four, false},
-        {"past the newest", 1, 0, four, false},
-        {"before the oldest", -4, 0, four, false},
+        {"back one", 3, L"/C", History({L"/A", L"/B", L"/C", L"/D"}, 3), true},
+        {"back to the oldest", 1, L"/A", History({L"/A", L"/B", L"/C", L"/D"}, 1), true},
+        {"arrived somewhere else", 2, L"/B2", History({L"/A", L"/B2", L"/C", L"/D"}, 2), true},
+        {"onto the current entry", 4, L"/D", four, false},
+        {"past the newest", 5, L"/E", four, false},
+        {"before the oldest", 0, L"/A", four, false},
+        {"arrived nowhere", 2, L"", four, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const long target = JumpTarget(four, c.step);
-        EXPECT_EQ(target, c.target);
         FolderHistory history = four;
-        EXPECT_EQ(RecordJump(history, target, four.Entry(target)), c.changed);
+        EXPECT_EQ(RecordJump(history, c.target, c.arrived), c.changed);
         EXPECT_EQ(history, c.after) << Describe(history);
     }
 }
@@ -104,8 +104,7 @@ TEST(FolderHistoryRules, JumpsRecordTheTargetOnly)
 TEST(FolderHistoryRules, JumpThenVisitKeepsOrCutsForwardHistory)
 {
     FolderHistory history = History({L"/A", L"/B", L"/C", L"/D"}, 4);
-    ASSERT_TRUE(RecordJump(history, JumpTarget(history, -2), wxS("/B")));
-    EXPECT_EQ(history.index, 2);
+    ASSERT_TRUE(RecordJump(history, 2, wxS("/B")));
     EXPECT_TRUE(RecordVisit(history, wxS("/C")));
     EXPECT_EQ(history, History({L"/A", L"/B", L"/C", L"/D"}, 3));
     EXPECT_TRUE(RecordVisit(history, wxS("/Z")));
@@ -176,6 +175,7 @@ TEST_F(FolderHistoryStore, StaleEntriesBeyondTheEndAreClearedOnTheNextWrite)
     ConfigWriteString(wxS("/tree/history/path3"), wxS("/stale"));
     ConfigWriteLong(wxS("/tree/history/index"), 9);
 
+    EXPECT_EQ(StoredHistoryIndex(), 9) << "the menu counts its moves from the stored value";
     FolderHistory history = LoadFolderHistory();
     EXPECT_EQ(history, History({L"/A"}, 1));
     ASSERT_TRUE(RecordVisit(history, wxS("/B")));

@@ -49,12 +49,6 @@ bool RecordJump(FolderHistory& history, long target, const wxString& folder)
     return true;
 }
 
-long JumpTarget(const FolderHistory& history, long step)
-{
-    const long target = history.index + step;
-    return target >= 1 && target <= history.Count() ? target : 0;
-}
-
 FolderHistory NormalizedHistory(const FolderHistory& history)
 {
     FolderHistory result = history;

@@ -28,12 +28,9 @@ bool operator==(const FolderHistory& a, const FolderHistory& b);
 // the current entry changes nothing. Returns whether the history changed.
 bool RecordVisit(FolderHistory& history, const wxString& folder);
 
-// Records the arrival at entry target after a move through the history. Returns whether the
-// history changed.
+// Records the arrival at entry target (1..Count()) after a move through the history. Returns
+// whether the history changed.
 bool RecordJump(FolderHistory& history, long target, const wxString& folder);
-
-// The entry number step places from the current one, or 0 when that leaves the history.
-long JumpTarget(const FolderHistory& history, long step);
 
 // Brings a history read from outside to the shape the rules expect: entries after the first
 // empty one dropped, the index within 0..Count() (and at least 1 when there are entries).

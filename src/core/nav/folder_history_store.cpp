@@ -18,12 +18,17 @@ bool FolderHistoryEnabled()
     return ConfigReadBool(wxS("/tree/has_history"), true);
 }
 
+long StoredHistoryIndex()
+{
+    return ConfigReadLong(kIndexKey, 0);
+}
+
 FolderHistory LoadFolderHistory()
 {
     FolderHistory stored;
     for (int k = 1; k <= kHistorySize; ++k)
         stored.entries[k - 1] = ConfigReadString(EntryKey(k), wxString());
-    stored.index = ConfigReadLong(kIndexKey, 0);
+    stored.index = StoredHistoryIndex();
     return NormalizedHistory(stored);
 }
 
@@ -34,6 +39,6 @@ void StoreFolderHistory(const FolderHistory& history)
         if (ConfigReadString(EntryKey(k), wxString()) != entry)
             ConfigWriteString(EntryKey(k), entry);
     }
-    if (ConfigReadLong(kIndexKey, 0) != history.index)
+    if (StoredHistoryIndex() != history.index)
         ConfigWriteLong(kIndexKey, history.index);
 }

@@ -10,6 +10,9 @@ bool FolderHistoryEnabled();
 // a gap in the entries) reads as the nearest valid history.
 FolderHistory LoadFolderHistory();
 
+// "/tree/history/index" as stored, which is what the History menu's moves are counted from.
+long StoredHistoryIndex();
+
 // Writes every key whose stored value differs from history: an unchanged history costs no
 // write, and stale entries beyond the history's end are cleared.
 void StoreFolderHistory(const FolderHistory& history);
