@@ -1,0 +1,162 @@
+#include "gui/nav/mon_arbo.h"
+
+#include <wx/filefn.h>
+#include <wx/treectrl.h>
+
+#include "core/app/config.h"
+#include "core/list/scan_recursion.h"
+#include "core/nav/folder_history_store.h"
+#include "gui/app/frame_ids.h"
+#include "gui/list/list_fill.h"
+#include "gui/list/mon_choicebook.h"
+#include "gui/list/scan_job.h"
+#include "gui/list/wait_popup.h"
+
+wxBEGIN_EVENT_TABLE(MonArbo, wxGenericDirCtrl)
+    EVT_DIRCTRL_SELECTIONCHANGED(wxID_ANY, MonArbo::OnSelectionChanged)
+    EVT_MENU(ID_SCAN_DONE, MonArbo::OnScanDone)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// Selects folder with the flag that makes the selection handler ignore the change set, and
+// restores the flag whatever the selection does.
+class ProgrammaticSelection
+{
+public:
+    explicit ProgrammaticSelection(bool& flag) : m_flag(flag), m_saved(flag) { m_flag = true; }
+    ~ProgrammaticSelection() { m_flag = m_saved; }
+
+private:
+    bool& m_flag;
+    bool m_saved;
+};
+
+} // namespace
+
+MonArbo::MonArbo(wxWindow* parent, MonChoicebook* lists)
+    : wxGenericDirCtrl(parent, wxID_ANY, wxString(), wxPoint(0, 0), wxDefaultSize,
+                       wxDIRCTRL_DIR_ONLY | wxDIRCTRL_EDIT_LABELS),
+      m_lists(lists),
+      m_waitPopup(new WaitPopup(wxGetTopLevelParent(parent), [this] { CancelScan(); }))
+{
+    const wxString lastFolder = ConfigReadString(wxS("/tree/path"), wxString());
+    if (ConfigReadBool(wxS("/tree/save_dir"), true) && !lastFolder.empty() && wxDirExists(lastFolder))
+        SelectWithoutScan(lastFolder);
+}
+
+MonArbo::~MonArbo()
+{
+    // A walk still running must not post to this window once it is gone.
+    if (m_scan)
+        m_scan->ForgetOwner();
+}
+
+void MonArbo::SetPath(const wxString& folder)
+{
+    const wxString workingDir = wxGetCwd();
+    wxGenericDirCtrl::SetPath(folder);
+    if (wxGetCwd() != workingDir)
+        wxSetWorkingDirectory(workingDir);
+}
+
+void MonArbo::SelectWithoutScan(const wxString& folder)
+{
+    ProgrammaticSelection quiet(m_programmaticSelection);
+    SetPath(folder);
+}
+
+void MonArbo::Rescan()
+{
+    if (m_scan) {
+        m_rescanAfterScan = true;
+        return;
+    }
+    const wxString folder = GetPath();
+    {
+        // Collapsing drops the selected item; that is no selection by the user.
+        ProgrammaticSelection quiet(m_programmaticSelection);
+        CollapseTree();
+        SetPath(folder);
+    }
+    wxTreeEvent reselect(wxEVT_DIRCTRL_SELECTIONCHANGED, GetTreeCtrl(), GetTreeCtrl()->GetSelection());
+    reselect.SetEventObject(this);
+    GetEventHandler()->AddPendingEvent(reselect);
+}
+
+void MonArbo::MoveInHistory(long step)
+{
+    if (!FolderHistoryEnabled())
+        return;
+    const long target = StoredHistoryIndex() + step;
+    const wxString folder = LoadFolderHistory().Entry(target);
+    if (folder.empty() || !wxDirExists(folder))
+        return;
+    m_pendingJump = target;
+    SelectWithoutScan(folder);
+    Rescan();
+}
+
+void MonArbo::CancelScan()
+{
+    if (m_scan)
+        m_scan->Cancel();
+}
+
+void MonArbo::OnSelectionChanged(wxTreeEvent& event)
+{
+    if (m_programmaticSelection)
+        return;
+    // Only a queued rescan can arrive here during a scan (the tree is disabled); it must
+    // not start a second walk over the list the running one is filling.
+    if (m_scan) {
+        m_rescanAfterScan = true;
+        return;
+    }
+    const wxString folder = GetPath();
+    if (folder.empty())
+        return;
+    if (FolderHistoryEnabled())
+        RecordInHistory(folder);
+    m_pendingJump = 0;
+    ConfigWriteString(wxS("/tree/path"), folder);
+    if (m_resetTagFields)
+        m_resetTagFields();
+    m_lists->ClearSortMarks();
+    StartScanOf(folder);
+}
+
+void MonArbo::RecordInHistory(const wxString& folder)
+{
+    FolderHistory history = LoadFolderHistory();
+    const bool changed = m_pendingJump != 0 ? RecordJump(history, m_pendingJump, folder)
+                                            : RecordVisit(history, folder);
+    if (!changed)
+        return;
+    StoreFolderHistory(history);
+    wxCommandEvent historyChanged(wxEVT_MENU, ID_HISTORY_CHANGED);
+    historyChanged.SetInt(-1);
+    GetParent()->GetEventHandler()->AddPendingEvent(historyChanged);
+}
+
+void MonArbo::StartScanOf(const wxString& folder)
+{
+    m_waitPopup->ShowCentred();
+    Disable();
+    m_scan = StartScan(folder, ScanIsRecursive(folder, ConfigReadBool(wxS("/tree/recursive"), true)), this);
+}
+
+void MonArbo::OnScanDone(wxCommandEvent& event)
+{
+    if (!m_scan)
+        return;
+    m_waitPopup->Hide();
+    // The scan stays current while the lists fill, so a rescan asked for meanwhile waits.
+    FillLists(*m_lists, m_scan->GetPaths());
+    m_scan.reset();
+    Enable();
+    if (m_rescanAfterScan) {
+        m_rescanAfterScan = false;
+        Rescan();
+    }
+}
