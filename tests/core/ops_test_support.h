@@ -74,3 +74,28 @@ protected:
     wxInitializer m_wx;  // the settings store needs wx's application traits
     ScratchFolder m_configHome;
 };
+
+#include "core/ops/tag_values.h"
+#include "core/tags/music_file.h"
+
+// The six fields of one tag of a file as the lists would show them.
+inline TagValues TagsOf(const wxString& path, int tagVersion)
+{
+    const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(tagVersion);
+    return format ? ReadTagValues(*format) : TagValues();
+}
+
+// Title, Artist, Album, Year, Genre, Track: the order of the list columns.
+inline TagValues Tags(const wchar_t* title, const wchar_t* artist, const wchar_t* album, const wchar_t* year,
+                      const wchar_t* genre, const wchar_t* track)
+{
+    return TagValues{{title, artist, album, year, genre, track}};
+}
+
+inline std::string Describe(const TagValues& values)
+{
+    std::string text;
+    for (const wxString& v : values.text)
+        text += "[" + std::string(v.utf8_str().data()) + "]";
+    return text;
+}

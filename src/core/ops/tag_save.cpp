@@ -1,0 +1,55 @@
+#include "core/ops/tag_save.h"
+
+#include <wx/intl.h>
+
+namespace {
+
+TagWriteResult SaveOne(const wxString& path, int tagVersion, const TagEdit& edit)
+{
+    const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(tagVersion);
+    if (!format)
+        return FailedWrite(path, tagVersion, _("Not a supported music file."));
+    for (TagField field : kTagWriteOrder)
+        if (edit[field])
+            WriteTagField(*format, field, *edit[field]);
+    return SaveAndReadBack(*format, path, tagVersion);
+}
+
+} // namespace
+
+wxString TagFieldPlaceholder(TagField field)
+{
+    switch (field) {
+    case TagField::Title:
+        return _("<Title>");
+    case TagField::Artist:
+        return _("<Artist>");
+    case TagField::Album:
+        return _("<Album>");
+    case TagField::Year:
+        return _("<Year>");
+    case TagField::Genre:
+        return _("<Genre>");
+    case TagField::Track:
+        return _("<Track>");
+    }
+    return wxString();
+}
+
+TagEdit TagEditFromFieldTexts(const TagValues& texts)
+{
+    TagEdit edit;
+    for (TagField field : kTagWriteOrder)
+        if (texts[field] != TagFieldPlaceholder(field))
+            edit[field] = texts[field];
+    return edit;
+}
+
+std::vector<TagWriteResult> SaveTagEdit(const std::vector<wxString>& paths, int tagVersion, const TagEdit& edit)
+{
+    std::vector<TagWriteResult> results;
+    results.reserve(paths.size());
+    for (const wxString& path : paths)
+        results.push_back(SaveOne(path, tagVersion, edit));
+    return results;
+}
