@@ -4,7 +4,9 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
+#include <wx/eventfilter.h>
 #include <wx/listctrl.h>
 
 #include "core/list/music_list_model.h"
@@ -19,10 +21,11 @@ enum ListCommandId
     ID_LIST_ADVANCED_PROPERTIES = 56
 };
 
-class MaListe : public wxListCtrl
+class MaListe : public wxListCtrl, private wxEventFilter
 {
 public:
     MaListe(wxWindow* parent, MusicPage page);
+    ~MaListe() override;
 
     MusicPage GetPage() const { return m_page; }
     const MusicListModel& GetModel() const { return m_model; }
@@ -83,6 +86,14 @@ public:
     wxMenu* CreateRowMenu() const;
 
 private:
+    struct SelectionChange
+    {
+        long row;
+        bool selected;
+    };
+
+    int FilterEvent(wxEvent& event) override;
+
     void OnItemSelectionEvent(wxListEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
@@ -94,24 +105,25 @@ private:
     void OnDeleteCommand(wxCommandEvent& event);
     void OnSelectAllCommand(wxCommandEvent& event);
     void OnPlayCommand(wxCommandEvent& event);
+    void OnResetColumnCommand(wxCommandEvent& event);
     void OnItemActivated(wxListEvent& event);
-    void OnFocusLost(wxFocusEvent& event);
     void OnBeginDrag(wxListEvent& event);
 
     wxString OnGetItemText(long item, long column) const override;
     wxItemAttr* OnGetItemAttr(long item) const override;
 
     void CreateColumns();
-    // Reads the control's selection, reports every row whose state differs from the model
-    // and mirrors it into the twin.
+    // Reads the control's selection and applies every row whose state differs from the model.
     void SyncSelectionFromControl();
+    // Records the changes in the model and the twin, shows them in the twin, and reports
+    // them: deselections, then selections, then an emptied selection.
+    void ApplySelectionChanges(const std::vector<SelectionChange>& changes);
     // Makes the control show the model's selection, without reporting anything.
     void ShowModelSelection();
     void ShowModelRows();
     void ShowSortMark();
-    void ReportDeselections(const std::vector<long>& rows);
 
-    MusicPage m_page;
+    MusicPage m_page = PageMp3V2;
     MusicListModel m_model;
     MaListe* m_twin = nullptr;
     ListSelectionListener* m_listener = nullptr;
@@ -122,6 +134,5 @@ private:
     mutable std::array<wxItemAttr, 4> m_bandAttrs;
 
     wxDECLARE_EVENT_TABLE();
-    wxDECLARE_DYNAMIC_CLASS_NO_COPY(MaListe);
-    MaListe() = default;
+    wxDECLARE_CLASS(MaListe);
 };

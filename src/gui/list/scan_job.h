@@ -5,9 +5,10 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
-#include <wx/arrstr.h>
 #include <wx/event.h>
+#include <wx/string.h>
 #include <wx/thread.h>
 
 // Command id of the wxEVT_MENU event (integer -1) queued to the scan's owner when the walk
@@ -25,24 +26,25 @@ public:
     // Asks the walk to stop soon; the files found so far are kept. Any thread.
     void Cancel() { m_stop = true; }
     bool IsCancelled() const { return m_stop; }
-    std::atomic<bool>& StopFlag() { return m_stop; }
 
-    // The music files found, in walk order. Read it only after ID_SCAN_DONE has arrived:
-    // until then the worker appends to it.
-    const wxArrayString& GetPaths() const { return m_paths; }
-    wxArrayString& PathsForWalk() { return m_paths; }
+    // The music files found, in ordinal path order. Read it only after ID_SCAN_DONE has
+    // arrived: until then the worker may still write it.
+    const std::vector<wxString>& GetPaths() const { return m_paths; }
 
     // The owner calls this before it is destroyed, so a walk still running does not post
     // to a deleted window.
     void ForgetOwner();
-    // Queues ID_SCAN_DONE to the owner, if there still is one.
+
+    // The worker's side: walks the folder into GetPaths(), then queues ID_SCAN_DONE to the
+    // owner, if there still is one.
+    void Walk();
     void PostDone();
 
 private:
     const wxString m_folder;
     const bool m_recursive;
     std::atomic<bool> m_stop{false};
-    wxArrayString m_paths;
+    std::vector<wxString> m_paths;
     wxMutex m_ownerLock;
     wxEvtHandler* m_owner;
 };

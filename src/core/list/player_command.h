@@ -1,0 +1,22 @@
+#pragma once
+// The argument vector that starts the external player on a playlist. The playlist path is
+// always one argument of its own and nothing goes through a shell, so spaces, quotes or
+// shell characters in the path or in the setting cannot change what runs.
+
+#include <vector>
+
+#include <wx/string.h>
+
+// The "/list/player" setting names the program itself (its path may contain spaces).
+std::vector<wxString> PlayerArguments(const wxString& player, const wxString& playlist);
+
+// The placeholder handed to the desktop's open-command lookup in place of the playlist
+// path, so that the command comes back with a known token where the file goes.
+wxString PlaylistPlaceholder();
+
+// The desktop's open command for a file type, looked up with PlaylistPlaceholder() as the
+// file, split into arguments the way a shell would split them (quotes honoured, nothing
+// expanded); the token is then replaced by the playlist path. A command without the token
+// gets the path as its last argument, and an input redirection ("< file") is turned into
+// that argument too. Empty when the command is empty.
+std::vector<wxString> OpenCommandArguments(const wxString& command, const wxString& playlist);

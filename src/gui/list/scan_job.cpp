@@ -1,0 +1,45 @@
+#include "gui/list/scan_job.h"
+
+#include <wx/log.h>
+
+#include "core/list/dir_walk.h"
+#include "gui/list/scan_thread.h"
+
+ScanJob::ScanJob(const wxString& folder, bool recursive, wxEvtHandler* owner)
+    : m_folder(folder), m_recursive(recursive), m_owner(owner)
+{
+}
+
+void ScanJob::ForgetOwner()
+{
+    wxMutexLocker lock(m_ownerLock);
+    m_owner = nullptr;
+}
+
+void ScanJob::Walk()
+{
+    // Folders that cannot be read are skipped; no message box may come from this thread.
+    wxLogNull quiet;
+    m_paths = CollectMusicFiles(m_folder, m_recursive, &m_stop);
+}
+
+void ScanJob::PostDone()
+{
+    wxMutexLocker lock(m_ownerLock);
+    if (!m_owner)
+        return;
+    auto* done = new wxCommandEvent(wxEVT_MENU, ID_SCAN_DONE);
+    done->SetInt(-1);
+    wxQueueEvent(m_owner, done);
+}
+
+std::shared_ptr<ScanJob> StartScan(const wxString& folder, bool recursive, wxEvtHandler* owner)
+{
+    auto job = std::make_shared<ScanJob>(folder, recursive, owner);
+    auto* thread = new ScanThread(job);
+    if (thread->Run() != wxTHREAD_NO_ERROR) {
+        delete thread;
+        job->PostDone();
+    }
+    return job;
+}
