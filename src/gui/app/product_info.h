@@ -12,5 +12,5 @@ inline wxString ProductVersion()
 // user guide is installed.
 inline wxString ProductWebSite()
 {
-    return wxS("https://kestrel.bramblesoft.org/");
+    return wxS("https://kestrel.bramblesoft.example/");
 }
