@@ -9,11 +9,16 @@ wxString LowerExtension(const wxString& path)
     return extension.Lower();
 }
 
-bool IsMusicExtension(const wxString& lowerExtension)
+MusicKind KindOfExtension(const wxString& lowerExtension)
 {
-    static const wchar_t* const extensions[] = {L"mp3", L"flac", L"ogg", L"m4a", L"aac", L"m4p"};
-    for (const wchar_t* extension : extensions)
-        if (lowerExtension == extension)
-            return true;
-    return false;
+    static const struct
+    {
+        const wchar_t* extension;
+        MusicKind kind;
+    } kinds[] = {{L"mp3", MusicKind::Mp3}, {L"flac", MusicKind::Flac}, {L"ogg", MusicKind::Ogg},
+                 {L"m4a", MusicKind::Mp4}, {L"aac", MusicKind::Mp4},   {L"m4p", MusicKind::Mp4}};
+    for (const auto& entry : kinds)
+        if (lowerExtension == entry.extension)
+            return entry.kind;
+    return MusicKind::None;
 }

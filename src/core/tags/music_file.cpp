@@ -26,19 +26,22 @@ MusicFile::MusicFile(const wxString& path, MonChoicebook* lists)
 
 std::unique_ptr<MusicFormat> MusicFile::OpenFormat(int tagVersion) const
 {
-    if (m_extension == wxS("mp3"))
+    switch (KindOfExtension(m_extension))
     {
+    case MusicKind::Mp3:
         if (tagVersion == 0)
             return std::make_unique<MusicFormatID3V1>(m_path);
         if (tagVersion == 1)
             return std::make_unique<MusicFormatID3V2>(m_path);
         return nullptr;
-    }
-    if (m_extension == wxS("ogg"))
+    case MusicKind::Ogg:
         return std::make_unique<MusicFormatOGG>(m_path);
-    if (m_extension == wxS("flac"))
+    case MusicKind::Flac:
         return std::make_unique<MusicFormatFLAC>(m_path);
-    if (m_extension == wxS("m4a") || m_extension == wxS("aac") || m_extension == wxS("m4p"))
+    case MusicKind::Mp4:
         return std::make_unique<MusicFormatMP4>(m_path);
+    case MusicKind::None:
+        break;
+    }
     return nullptr;
 }

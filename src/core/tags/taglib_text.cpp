@@ -24,7 +24,10 @@ wxString NumberText(unsigned number)
 
 wxString LengthText(const TagLib::AudioProperties* properties)
 {
-    if (!properties)
+    // TagLib gives an MP3 in which it found no audio frame (an empty or cut file) audio
+    // properties all the same, with a sample rate of 0 and a length of 0: that length is
+    // not known, not zero.
+    if (!properties || properties->sampleRate() <= 0)
         return wxGetTranslation(wxS("?"));
     return FormatLength(properties->lengthInSeconds());
 }

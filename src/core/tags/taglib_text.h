@@ -13,5 +13,6 @@ TagLib::String ToTagLib(const wxString& text);
 // A track or year number in decimal; "" for 0, which tags use for "no number".
 wxString NumberText(unsigned number);
 
-// The play length as FormatLength gives it, or the translated "?" without audio properties.
+// The play length as FormatLength gives it, or the translated "?" when TagLib found no
+// audio to measure.
 wxString LengthText(const TagLib::AudioProperties* properties);

@@ -1,0 +1,17 @@
+#pragma once
+// Output of kestrel-cli: always UTF-8, whatever the locale, so that scripts can rely on it.
+
+#include <wx/string.h>
+
+void PrintOut(const wxString& text);
+void PrintError(const wxString& text);
+
+// Whether everything written to stdout so far reached it.
+bool OutputOk();
+
+// A bad invocation of `command`: one line on stderr naming the command and where its help
+// is; returns the exit status for it.
+int UsageError(const wxString& command, const wxString& message);
+
+// Whether the argument asks for help.
+bool IsHelpOption(const wxString& argument);

@@ -1,0 +1,119 @@
+// kestrel-cli list: the rows the five music lists show for a folder, one line per row.
+
+#include <array>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "cli_output.h"
+#include "commands.h"
+#include "core/list/dir_walk.h"
+#include "core/list/row_builder.h"
+#include "core/list/scan_recursion.h"
+
+namespace
+{
+const wchar_t* const listHelp =
+    L"Usage: kestrel-cli list [--no-recursive] FOLDER\n\n"
+    L"Prints the rows the music lists show when FOLDER is selected: its music files\n"
+    L"(mp3, flac, ogg, m4a, aac, m4p in any case, hidden ones included) and, unless\n"
+    L"--no-recursive is given, those of its sub-folders. \"/\" is only ever read for its own\n"
+    L"files.\n\n"
+    L"The pages come in order \"MP3 ID3 V2\", \"MP3 ID3 V1\", \"Flac\", \"Ogg\", \"MP4\"; an MP3\n"
+    L"file gives a row on both MP3 pages. Each line is the page label and the nine cells\n"
+    L"Name, Title, Artist, Album, Year, Genre, Track, Length, Path, separated by tabs, in\n"
+    L"ordinal order of the full path. A tab, newline or backslash inside a cell is written\n"
+    L"as \\t, \\n or \\\\. A file whose tag cannot be read still gets its row, with empty tag\n"
+    L"cells and the length \"?\" when that cannot be read either.\n\n"
+    L"Exit status: 0 listed, 1 the output could not be written, 2 bad arguments or no such\n"
+    L"folder.\n";
+
+struct ListRequest
+{
+    wxString folder;
+    bool recursive = true;
+};
+
+// Empty message: the request is complete.
+wxString ParseArguments(const CliArgs& args, ListRequest& request)
+{
+    for (const wxString& arg : args)
+    {
+        if (arg == wxS("--no-recursive"))
+            request.recursive = false;
+        else if (arg.StartsWith(wxS("-")) && arg != wxS("-"))
+            return wxS("unknown option ") + arg;
+        else if (!request.folder.empty())
+            return wxS("more than one folder given");
+        else
+            request.folder = arg;
+    }
+    return request.folder.empty() ? wxString(wxS("no folder given")) : wxString();
+}
+
+// The folder as the directory tree would hand it over: absolute, without a trailing
+// separator, so that the Path cells are the same as in the lists.
+wxString TreeFolder(const wxString& folder)
+{
+    wxFileName name = wxFileName::DirName(folder);
+    name.MakeAbsolute();
+    name.Normalize(wxPATH_NORM_DOTS);
+    wxString path = name.GetPath();
+    return path.empty() ? wxString(wxS("/")) : path;
+}
+
+wxString EscapeCell(const wxString& cell)
+{
+    wxString escaped;
+    escaped.reserve(cell.length());
+    for (const wxUniChar c : cell)
+    {
+        if (c == wxS('\t'))
+            escaped += wxS("\\t");
+        else if (c == wxS('\n'))
+            escaped += wxS("\\n");
+        else if (c == wxS('\\'))
+            escaped += wxS("\\\\");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+void PrintRow(MusicPage page, const RowCells& cells)
+{
+    wxString line = MusicPageLabel(page);
+    for (const wxString& cell : cells)
+        line += wxS("\t") + EscapeCell(cell);
+    PrintOut(line + wxS("\n"));
+}
+}  // namespace
+
+int RunList(const CliArgs& args)
+{
+    if (args.size() == 1 && IsHelpOption(args[0]))
+    {
+        PrintOut(listHelp);
+        return 0;
+    }
+    ListRequest request;
+    const wxString problem = ParseArguments(args, request);
+    if (!problem.empty())
+        return UsageError(wxS("list"), problem);
+    if (!wxDirExists(request.folder))
+        return UsageError(wxS("list"), wxS("no such folder: ") + request.folder);
+
+    const wxString folder = TreeFolder(request.folder);
+    const std::vector<wxString> files = CollectMusicFiles(folder, ScanIsRecursive(folder, request.recursive));
+    std::array<std::vector<RowCells>, PageCount> pages;
+    ReadAllRows(files, [&pages](MusicPage page, const RowCells& cells) { pages[page].push_back(cells); });
+    for (int page = 0; page < PageCount; ++page)
+        for (const RowCells& cells : pages[page])
+            PrintRow(static_cast<MusicPage>(page), cells);
+    if (!OutputOk())
+    {
+        PrintError(wxS("kestrel-cli list: cannot write the output\n"));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Collecting the music files below a folder: the one walk behind both the folder scan of
+// the lists and `kestrel-cli list`, so that the two always find the same files.
+
+#include <atomic>
+#include <vector>
+
+#include <wx/dir.h>
+#include <wx/string.h>
+
+// Collects the music files the walk reports. `stop`, when given, is set by another thread
+// to end the walk: no further folder is entered and each folder still open looks at no
+// more than one more file.
+class wxDirTraverserMp3 : public wxDirTraverser
+{
+public:
+    wxDirTraverserMp3(std::vector<wxString>& files, bool recursive, const std::atomic<bool>* stop);
+
+    // Keeps the path when its lower-case extension is a music extension.
+    wxDirTraverseResult OnFile(const wxString& path) override;
+    wxDirTraverseResult OnDir(const wxString& path) override;
+
+private:
+    bool Stopped() const;
+
+    std::vector<wxString>& m_files;
+    bool m_recursive;
+    const std::atomic<bool>* m_stop;
+};
+
+// Walks the folder tree below `root` as wxDir::Traverse does with wxDIR_FILES, wxDIR_DIRS
+// and wxDIR_HIDDEN: in each folder the sub-folders first (entered when OnDir answers
+// wxDIR_CONTINUE; wxDIR_STOP ends that folder's sub-folder loop), then the files (wxDIR_STOP
+// from OnFile ends the whole walk). Unlike wxDir it never enters a folder that is already
+// being walked above (symbolic link loops end), and it skips folders it cannot open
+// without a word. False when the walk was ended by OnFile or the root could not be opened.
+bool WalkFolderTree(const wxString& root, wxDirTraverser& sink);
+
+// The music files below `root` (only its own files unless `recursive`), hidden ones
+// included, sorted in ordinal order of the full path. Empty for a folder that does not
+// exist. See wxDirTraverserMp3 for `stop`.
+std::vector<wxString> CollectMusicFiles(const wxString& root, bool recursive,
+                                        const std::atomic<bool>* stop = nullptr);

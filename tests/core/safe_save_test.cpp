@@ -1,0 +1,450 @@
+// Saving tags: every field reaches the disk, nothing else changes, and a save that cannot
+// be completed leaves the file exactly as it was.
+
+#include <csignal>
+#include <memory>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+
+#include <gtest/gtest.h>
+
+#include "audio_payload.h"
+#include "core/tags/music_file.h"
+#include "tags_test_support.h"
+
+using namespace tagtest;
+
+namespace
+{
+std::unique_ptr<MusicFormat> Open(const std::string& path, int version)
+{
+    return MusicFile(Wx(path)).OpenFormat(version);
+}
+
+struct StoredFile
+{
+    const char* fixture;
+    const char* name;  // the extension decides the format
+    int version;
+};
+
+// One file per format; the MP3 once per tag.
+const StoredFile everyFormat[] = {
+    {"id3v1v2.mp3", "song.mp3", 0}, {"id3v1v2.mp3", "song.mp3", 1}, {"tone.flac", "tone.flac", 0},
+    {"tone.ogg", "tone.ogg", 0},    {"tone.m4a", "tone.m4a", 0},
+};
+
+// Saves that must grow the file: by the 128 bytes of a new ID3v1 tag, or by a title far
+// larger than any tag's padding.
+struct GrowingSave
+{
+    StoredFile file;
+    size_t growth;
+};
+
+constexpr size_t hugeTitleBytes = 3 * 1024 * 1024;
+
+const GrowingSave growingSaves[] = {
+    {{"id3v2.mp3", "song.mp3", 0}, 128},           {{"id3v1v2.mp3", "song.mp3", 1}, hugeTitleBytes},
+    {{"tone.flac", "tone.flac", 0}, hugeTitleBytes}, {{"tone.ogg", "tone.ogg", 0}, hugeTitleBytes},
+    {{"tone.m4a", "tone.m4a", 0}, hugeTitleBytes},
+};
+
+std::string Describe(const StoredFile& f)
+{
+    return std::string(f.name) + " version " + std::to_string(f.version);
+}
+
+// Sets the title and saves; 1 when Save claimed success, 0 when it reported failure.
+int SetTitleAndSave(const std::string& path, int version, const wxString& title)
+{
+    std::unique_ptr<MusicFormat> format = Open(path, version);
+    if (!format)
+        return 2;
+    format->SetTitle(title);
+    const bool saved = format->Save();
+    // A failed save must say why.
+    if (!saved && format->SaveError().empty())
+        return 3;
+    return saved ? 1 : 0;
+}
+
+// In a child whose files may not grow past `limit` bytes: the write fails as on a full disk,
+// but without the test needing a file system of its own.
+int SetTitleAndSaveWithSizeLimit(const std::string& path, int version, const wxString& title, rlim_t limit)
+{
+    return RunInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit r = {limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &r) != 0)
+            return 4;
+        return SetTitleAndSave(path, version, title);
+    });
+}
+
+// A title far larger than any tag's padding, so that writing it must grow the file.
+wxString HugeTitle(size_t bytes)
+{
+    return wxString(wxS('x'), bytes);
+}
+
+struct FieldValues
+{
+    const char* title;
+    const char* artist;
+    const char* album;
+    const char* genre;
+    int track;
+    int year;
+};
+}  // namespace
+
+TEST(TagSaving, EveryFieldWrittenReadsBackAfterReopeningAndTheAudioIsUntouched)
+{
+    const FieldValues unicode = {"Žluťoučký kůň", "日本のアーティスト", "Album\twith tab", "ClassicRock", 12, 1987};
+    // ID3v1 holds Latin-1 only, and a genre only as one of TagLib's own genre numbers.
+    const FieldValues latin1 = {"Plain Title", "Plain Artist", "Plain Album", "Jazz", 4, 2001};
+    const struct
+    {
+        const char* fixture;
+        const char* name;
+        int version;
+        const FieldValues* values;
+    } cases[] = {
+        {"id3v1.mp3", "a.mp3", 0, &latin1},    {"notag.mp3", "b.mp3", 0, &latin1},  {"notag.mp3", "c.mp3", 1, &unicode},
+        {"id3v2.mp3", "d.mp3", 1, &unicode},   {"picture.mp3", "e.mp3", 1, &unicode}, {"tone.flac", "f.flac", 0, &unicode},
+        {"tone.ogg", "g.ogg", 0, &unicode},    {"tone.m4a", "h.m4a", 0, &unicode},
+    };
+    ScratchDir dir;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.fixture) + " version " + std::to_string(c.version));
+        const std::string path = dir / c.name;
+        const std::string before = CopyFixture(c.fixture, path);
+        const FieldValues& v = *c.values;
+        {
+            std::unique_ptr<MusicFormat> format = Open(path, c.version);
+            format->SetTitle(wxString::FromUTF8(v.title));
+            format->SetArtist(wxString::FromUTF8(v.artist));
+            format->SetAlbum(wxString::FromUTF8(v.album));
+            format->SetGenre(wxString::FromUTF8(v.genre));
+            format->SetTrack(v.track);
+            format->SetYear(v.year);
+            ASSERT_TRUE(format->Save()) << Utf8(format->SaveError());
+            EXPECT_EQ(format->SaveError(), wxString());
+        }
+        const std::unique_ptr<MusicFormat> reread = Open(path, c.version);
+        EXPECT_TRUE(reread->HasTag());
+        EXPECT_EQ(Utf8(reread->GetTitle()), v.title);
+        EXPECT_EQ(Utf8(reread->GetArtist()), v.artist);
+        EXPECT_EQ(Utf8(reread->GetAlbum()), v.album);
+        EXPECT_EQ(Utf8(reread->GetGenre()), v.genre);
+        EXPECT_EQ(Utf8(reread->GetTrack()), std::to_string(v.track));
+        EXPECT_EQ(Utf8(reread->GetYear()), std::to_string(v.year));
+        EXPECT_EQ(Utf8(reread->GetLength()), "0:02");
+        const std::string after = ReadFile(path);
+        EXPECT_NE(after, before);
+        EXPECT_TRUE(SameBytes(AudioPayload(c.name, after), AudioPayload(c.name, before)));
+    }
+    EXPECT_EQ(FolderNames(dir.Path()).size(), std::size(cases)) << "no temporary file is left behind";
+}
+
+TEST(TagSaving, ZeroAndNegativeNumbersClearTheField)
+{
+    ScratchDir dir;
+    for (const StoredFile& f : everyFormat)
+    {
+        SCOPED_TRACE(Describe(f));
+        const std::string path = dir / f.name;
+        CopyFixture(f.fixture, path);
+        {
+            std::unique_ptr<MusicFormat> format = Open(path, f.version);
+            format->SetTrack(0);
+            format->SetYear(-5);
+            ASSERT_TRUE(format->Save()) << Utf8(format->SaveError());
+            // After a save the object shows what is stored.
+            EXPECT_EQ(format->GetTrack(), wxString());
+            EXPECT_EQ(format->GetYear(), wxString());
+        }
+        const std::unique_ptr<MusicFormat> reread = Open(path, f.version);
+        EXPECT_EQ(reread->GetTrack(), wxString());
+        EXPECT_EQ(reread->GetYear(), wxString());
+        EXPECT_FALSE(reread->GetTitle().empty()) << "the other fields stay";
+    }
+}
+
+TEST(TagSaving, SavingOneId3VersionLeavesTheOtherByteIdentical)
+{
+    ScratchDir dir;
+    const std::string both = dir / "both.mp3";
+    const std::string original = CopyFixture("id3v1v2.mp3", both);
+    const size_t v2Size = ReadFile(FixturePath("id3v2.mp3")).size() - ReadFile(FixturePath("notag.mp3")).size();
+
+    ASSERT_EQ(SetTitleAndSave(both, 0, wxS("New V1")), 1);
+    std::string now = ReadFile(both);
+    EXPECT_TRUE(SameBytes(now.substr(0, v2Size), original.substr(0, v2Size))) << "ID3v2 tag after an ID3v1 save";
+    EXPECT_EQ(Utf8(Open(both, 1)->GetTitle()), "Zoë's Song");
+
+    const std::string v1Tag = now.substr(now.size() - 128);
+    ASSERT_EQ(SetTitleAndSave(both, 1, wxS("New V2")), 1);
+    now = ReadFile(both);
+    EXPECT_TRUE(SameBytes(now.substr(now.size() - 128), v1Tag)) << "ID3v1 tag after an ID3v2 save";
+    EXPECT_EQ(Utf8(Open(both, 0)->GetTitle()), "New V1");
+    EXPECT_EQ(Utf8(Open(both, 0)->GetArtist()), "V1 Artist");
+    EXPECT_TRUE(SameBytes(Mp3Audio(now), Mp3Audio(original)));
+}
+
+TEST(TagSaving, AddingAnId3v1TagToAnId3v2OnlyFileKeepsTheId3v2Tag)
+{
+    ScratchDir dir;
+    const std::string path = dir / "v2only.mp3";
+    const std::string original = CopyFixture("id3v2.mp3", path);
+    ASSERT_FALSE(Open(path, 0)->HasTag());
+
+    ASSERT_EQ(SetTitleAndSave(path, 0, wxS("Only V1")), 1);
+    const std::string now = ReadFile(path);
+    EXPECT_EQ(now.size(), original.size() + 128);
+    EXPECT_TRUE(SameBytes(now.substr(0, original.size()), original));
+    EXPECT_TRUE(Open(path, 0)->HasTag());
+    EXPECT_EQ(Utf8(Open(path, 0)->GetTitle()), "Only V1");
+    EXPECT_EQ(Open(path, 0)->GetArtist(), wxString()) << "nothing is copied over from ID3v2";
+}
+
+TEST(TagSaving, SaveWithoutChangesWritesNothing)
+{
+    ScratchDir dir;
+    for (const StoredFile& f : everyFormat)
+    {
+        SCOPED_TRACE(Describe(f));
+        const std::string path = dir / f.name;
+        const std::string original = CopyFixture(f.fixture, path);
+        EXPECT_TRUE(Open(path, f.version)->Save());
+        EXPECT_TRUE(SameBytes(ReadFile(path), original));
+    }
+}
+
+TEST(TagSaving, SettersWithoutSaveChangeNothingOnDisk)
+{
+    ScratchDir dir;
+    for (const StoredFile& f : everyFormat)
+    {
+        SCOPED_TRACE(Describe(f));
+        const std::string path = dir / f.name;
+        const std::string original = CopyFixture(f.fixture, path);
+        {
+            std::unique_ptr<MusicFormat> format = Open(path, f.version);
+            format->SetTitle(wxS("Never saved"));
+            EXPECT_EQ(format->GetTitle(), wxS("Never saved")) << "the setter changes the tag in memory";
+        }
+        EXPECT_TRUE(SameBytes(ReadFile(path), original));
+    }
+}
+
+TEST(TagSaving, ReadOnlyFileIsLeftAloneAndSaveSaysSo)
+{
+    ScratchDir dir;
+    for (const StoredFile& f : everyFormat)
+    {
+        SCOPED_TRACE(Describe(f));
+        const std::string path = dir / f.name;
+        const std::string original = CopyFixture(f.fixture, path);
+        ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+        EXPECT_EQ(SetTitleAndSave(path, f.version, wxS("Forbidden")), 0);
+        EXPECT_TRUE(SameBytes(ReadFile(path), original));
+        struct stat info;
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0444u);
+        EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{f.name});
+        chmod(path.c_str(), 0644);
+        remove(path.c_str());
+    }
+}
+
+TEST(TagSaving, UnreadableFilesAreNotWritten)
+{
+    ScratchDir dir;
+    const struct
+    {
+        const char* fixture;
+        const char* name;
+    } cases[] = {{"garbage.ogg", "g.ogg"}, {"garbage.flac", "g.flac"}, {"garbage.m4a", "g.m4a"},
+                 {"truncated.m4a", "t.m4a"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / c.name;
+        const std::string original = CopyFixture(c.fixture, path);
+        EXPECT_EQ(SetTitleAndSave(path, 0, wxS("Nope")), 0);
+        EXPECT_TRUE(SameBytes(ReadFile(path), original));
+    }
+    EXPECT_EQ(FolderNames(dir.Path()).size(), std::size(cases));
+}
+
+TEST(TagSaving, KeepsPermissionsOwnerAndSymbolicLinks)
+{
+    ScratchDir dir;
+    const std::string real = dir / "real.flac";
+    const std::string link = dir / "link.flac";
+    CopyFixture("tone.flac", real);
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    if (RunningAsRoot())
+    {
+        ASSERT_EQ(chown(real.c_str(), 4321, 4322), 0);
+    }
+    struct stat before;
+    ASSERT_EQ(stat(real.c_str(), &before), 0);
+    ASSERT_EQ(symlink("real.flac", link.c_str()), 0);
+
+    ASSERT_EQ(SetTitleAndSave(link, 0, wxS("Through the link")), 1);
+
+    struct stat linkInfo;
+    ASSERT_EQ(lstat(link.c_str(), &linkInfo), 0);
+    EXPECT_TRUE(S_ISLNK(linkInfo.st_mode)) << "the link stays a link";
+    struct stat after;
+    ASSERT_EQ(stat(real.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(Utf8(Open(real, 0)->GetTitle()), "Through the link");
+    EXPECT_EQ(FolderNames(dir.Path()), (std::vector<std::string>{"link.flac", "real.flac"}));
+}
+
+TEST(TagSaving, HardLinkedFileIsRewrittenInPlaceSoEveryNameSeesTheNewTag)
+{
+    ScratchDir dir;
+    const std::string first = dir / "first.ogg";
+    const std::string second = dir / "second.ogg";
+    const std::string original = CopyFixture("tone.ogg", first);
+    ASSERT_EQ(link(first.c_str(), second.c_str()), 0);
+
+    ASSERT_EQ(SetTitleAndSave(first, 0, wxS("Shared")), 1);
+    EXPECT_EQ(Utf8(Open(second, 0)->GetTitle()), "Shared");
+    struct stat a, b;
+    ASSERT_EQ(stat(first.c_str(), &a), 0);
+    ASSERT_EQ(stat(second.c_str(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_TRUE(SameBytes(OggAudio(ReadFile(second)), OggAudio(original)));
+}
+
+TEST(TagSaving, FailedWritesLeaveTheFileByteIdentical)
+{
+    ScratchDir dir;
+    for (const GrowingSave& save : growingSaves)
+    {
+        const StoredFile& f = save.file;
+        const std::string path = dir / f.name;
+        const std::string original = CopyFixture(f.fixture, path);
+        // Too small for the copy; then room for the copy but not for the grown tag.
+        for (rlim_t limit : {rlim_t(original.size() / 2), rlim_t(original.size() + save.growth / 2)})
+        {
+            SCOPED_TRACE(Describe(f) + " with files limited to " + std::to_string(limit) + " bytes");
+            EXPECT_EQ(SetTitleAndSaveWithSizeLimit(path, f.version, HugeTitle(hugeTitleBytes), limit), 0);
+            EXPECT_TRUE(SameBytes(ReadFile(path), original));
+            EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{f.name});
+        }
+        remove(path.c_str());
+    }
+}
+
+TEST(TagSaving, WithoutRoomForACopyTheFileIsRewrittenInPlaceOrRestored)
+{
+    ScratchDir dir;
+    const std::string path = dir / "locked-folder.mp3";
+    const std::string original = CopyFixture("id3v2.mp3", path);
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    // A folder its user may not add files to; root may, so the save runs as "nobody" then.
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+
+    const int failed = RunInChild(
+        [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit r = {original.size() + 1024, original.size() + 1024};
+            setrlimit(RLIMIT_FSIZE, &r);
+            return SetTitleAndSave(path, 1, HugeTitle(64 * 1024));
+        },
+        true);
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(SameBytes(ReadFile(path), original)) << "a failed rewrite in place is undone";
+
+    EXPECT_EQ(RunInChild([&] { return SetTitleAndSave(path, 1, wxS("In place")); }, true), 1);
+    struct stat after;
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Utf8(Open(path, 1)->GetTitle()), "In place");
+    EXPECT_TRUE(SameBytes(Mp3Audio(ReadFile(path)), Mp3Audio(original)));
+    chmod(dir.Path().c_str(), 0755);
+}
+
+namespace
+{
+// A small tmpfs mounted for one test; needs the right to mount (root outside a locked-down
+// container).
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(const std::string& where, size_t bytes) : m_path(where)
+    {
+        mkdir(m_path.c_str(), 0755);
+        const std::string options = "size=" + std::to_string(bytes);
+        m_mounted = mount("kestrel-test", m_path.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            umount(m_path.c_str());
+    }
+    bool Mounted() const { return m_mounted; }
+
+    size_t FreeBytes() const
+    {
+        struct statvfs fs;
+        return statvfs(m_path.c_str(), &fs) == 0 ? fs.f_bavail * fs.f_frsize : 0;
+    }
+
+    // Fills the file system until only about `leave` bytes are free (none at all for 0).
+    void Fill(size_t leave)
+    {
+        FILE* filler = std::fopen((m_path + "/filler").c_str(), "wb");
+        if (!filler)
+            return;
+        const std::string chunk(4096, 'f');
+        while (FreeBytes() > leave && std::fwrite(chunk.data(), 1, chunk.size(), filler) == chunk.size() &&
+               std::fflush(filler) == 0)
+        {
+        }
+        std::fclose(filler);
+    }
+
+private:
+    std::string m_path;
+    bool m_mounted = false;
+};
+}  // namespace
+
+TEST(TagSaving, FullDiskLeavesTheFileByteIdentical)
+{
+    ScratchDir dir;
+    for (const GrowingSave& save : growingSaves)
+    {
+        const StoredFile& f = save.file;
+        // No room at all; then room for the copy but not for what the save adds.
+        const size_t fills[] = {0, save.growth / 2};
+        for (size_t leave : fills)
+        {
+            SCOPED_TRACE(Describe(f) + " leaving " + std::to_string(leave) + " bytes");
+            SmallFileSystem disk(dir / "disk", 8 * 1024 * 1024);
+            if (!disk.Mounted())
+                GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+            const std::string path = dir / "disk/" + f.name;
+            const std::string original = CopyFixture(f.fixture, path);
+            disk.Fill(leave);
+            EXPECT_EQ(SetTitleAndSave(path, f.version, HugeTitle(hugeTitleBytes)), 0);
+            EXPECT_TRUE(SameBytes(ReadFile(path), original));
+            EXPECT_EQ(FolderNames(dir / "disk"), (std::vector<std::string>{"filler", f.name}));
+        }
+    }
+}

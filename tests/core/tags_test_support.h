@@ -1,0 +1,158 @@
+#pragma once
+// Scratch folders, fixture copies and child processes for the tag, walk and list tests.
+// Everything writes into a fresh folder under /tmp, never into the fixtures.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <wx/string.h>
+
+namespace tagtest
+{
+inline std::string Utf8(const wxString& text)
+{
+    return text.utf8_string();
+}
+
+inline wxString Wx(const std::string& utf8)
+{
+    return wxString::FromUTF8(utf8.data(), utf8.size());
+}
+
+// A fresh folder (mode 0755, so that an unprivileged child can read it), removed with
+// everything in it, whatever permissions the test left behind.
+class ScratchDir
+{
+public:
+    ScratchDir()
+    {
+        char name[] = "/tmp/kestrel-tags-XXXXXX";
+        if (mkdtemp(name))
+            m_path = name;
+        chmod(m_path.c_str(), 0755);
+    }
+    ~ScratchDir()
+    {
+        // Folders the test made unreadable must be opened up again before they can go.
+        nftw(m_path.c_str(), [](const char* p, const struct stat*, int type, FTW*) {
+            if (type == FTW_D || type == FTW_DNR)
+                chmod(p, 0755);
+            return 0;
+        }, 16, FTW_PHYS);
+        nftw(m_path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
+             FTW_DEPTH | FTW_PHYS);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::string operator/(const std::string& relative) const { return m_path + "/" + relative; }
+
+private:
+    std::string m_path;
+};
+
+inline std::string ReadFile(const std::string& path)
+{
+    std::string bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb"))
+    {
+        char buffer[8192];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+            bytes.append(buffer, got);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// Compares file contents without printing them: sizes and the first differing offset.
+inline ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected)
+{
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    return ::testing::AssertionFailure() << "contents differ: " << actual.size() << " bytes instead of "
+                                         << expected.size() << ", first difference at offset " << at;
+}
+
+inline bool WriteFile(const std::string& path, const std::string& bytes)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+inline std::string FixturePath(const std::string& name)
+{
+    return std::string(KESTREL_FIXTURES) + "/" + name;
+}
+
+// Copies fixture `name` to `path`; the bytes of the fixture.
+inline std::string CopyFixture(const std::string& name, const std::string& path)
+{
+    const std::string bytes = ReadFile(FixturePath(name));
+    EXPECT_FALSE(bytes.empty()) << name;
+    EXPECT_TRUE(WriteFile(path, bytes)) << path;
+    return bytes;
+}
+
+// Names in a folder, "." and ".." left out.
+inline std::vector<std::string> FolderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str()))
+    {
+        while (const dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+inline bool RunningAsRoot()
+{
+    return geteuid() == 0;
+}
+
+// The unprivileged account a root test run uses to see permissions enforced.
+constexpr uid_t nobodyId = 65534;
+
+// Runs `body` in a forked child and gives its exit status (-1 when it did not exit
+// normally). With `unprivileged` and a root test run, the child first becomes "nobody",
+// for whom file permissions are enforced.
+inline int RunInChild(const std::function<int()>& body, bool unprivileged = false)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        if (unprivileged && RunningAsRoot() && (setgid(nobodyId) != 0 || setuid(nobodyId) != 0))
+            _exit(125);
+        const int status = body();
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+}  // namespace tagtest
