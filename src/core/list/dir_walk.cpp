@@ -26,8 +26,8 @@ bool IsDots(const char* name)
 }
 
 // Splits the entries of an open folder into sub-folders and other files, following
-// symbolic links to see what they point at. Broken links count as files: the walk reports
-// them and the traverser decides.
+// symbolic links to see what they point at. A link that leads nowhere is neither: there is
+// no file behind it to list.
 FolderEntries ReadEntries(DIR* folder, const std::string& prefix)
 {
     FolderEntries entries;
@@ -39,7 +39,9 @@ FolderEntries ReadEntries(DIR* folder, const std::string& prefix)
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
         {
             struct stat info;
-            isFolder = stat((prefix + entry->d_name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+            if (stat((prefix + entry->d_name).c_str(), &info) != 0)
+                continue;
+            isFolder = S_ISDIR(info.st_mode);
         }
         (isFolder ? entries.folders : entries.files).push_back(entry->d_name);
     }

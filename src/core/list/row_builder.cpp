@@ -50,20 +50,24 @@ void ReadMp3Rows(const wxString& path, const MusicFile& file, const RowSink& add
 
 void ReadSingleTagRow(const MusicFile& file, MusicPage page, const RowSink& addRow)
 {
-    const std::unique_ptr<MusicFormat> format = file.OpenFormat();
-    RowCells cells = FileCells(file, format->GetLength());
-    if (format->HasTag())
-    {
-        cells[ColTitle] = format->GetTitle();
-        cells[ColArtist] = format->GetArtist();
-        cells[ColAlbum] = format->GetAlbum();
-        cells[ColYear] = format->GetYear();
-        cells[ColGenre] = format->GetGenre();
-        cells[ColTrack] = format->GetTrack();
-    }
-    addRow(page, cells);
+    addRow(page, FormatRowCells(file, *file.OpenFormat()));
 }
 }  // namespace
+
+RowCells FormatRowCells(const MusicFile& file, const MusicFormat& format)
+{
+    RowCells cells = FileCells(file, format.GetLength());
+    if (format.HasTag())
+    {
+        cells[ColTitle] = format.GetTitle();
+        cells[ColArtist] = format.GetArtist();
+        cells[ColAlbum] = format.GetAlbum();
+        cells[ColYear] = format.GetYear();
+        cells[ColGenre] = format.GetGenre();
+        cells[ColTrack] = format.GetTrack();
+    }
+    return cells;
+}
 
 void ReadFileRows(const wxString& path, const RowSink& addRow)
 {

@@ -15,6 +15,13 @@ using RowSink = std::function<void(MusicPage page, const RowCells& cells)>;
 // Receives (files done, files in all) before each file; answering false stops the reading.
 using RowProgress = std::function<bool(size_t done, size_t total)>;
 
+class MusicFile;
+class MusicFormat;
+
+// The row of a file as one tag access object reads it (also for rewriting a row after a
+// save): the six tag cells only when HasTag, the length in any case.
+RowCells FormatRowCells(const MusicFile& file, const MusicFormat& format);
+
 // Hands the rows of one file to addRow: for an MP3 its "MP3 ID3 V2" row then its
 // "MP3 ID3 V1" row, both from one parse of the file; for a FLAC, Ogg or MP4 file its one
 // row; nothing for any other file. A tag the file does not carry leaves the six tag cells

@@ -1,0 +1,172 @@
+// `kestrel-cli list` run as its own process, as scripts run it: the lines it prints, their
+// escaping, and its answers to bad invocations.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/tags/music_file.h"
+#include "tags_test_support.h"
+
+using namespace tagtest;
+
+namespace
+{
+struct CliRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs kestrel-cli in the C locale, so that its UTF-8 output owes nothing to the locale.
+CliRun RunCli(const std::vector<std::string>& args)
+{
+    ScratchDir capture;
+    const std::string outPath = capture / "out";
+    const std::string errPath = capture / "err";
+    CliRun run;
+    run.status = RunInChild([&] {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            return 126;
+        setenv("LC_ALL", "C", 1);
+        std::vector<char*> argv = {const_cast<char*>(KESTREL_CLI)};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(KESTREL_CLI, argv.data());
+        return 127;
+    });
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    return run;
+}
+
+std::string Line(const std::vector<std::string>& cells)
+{
+    std::string line;
+    for (const std::string& cell : cells)
+        line += (line.empty() ? "" : "\t") + cell;
+    return line + "\n";
+}
+
+// A library with names and a tag that need escaping, hidden and nested folders, a broken
+// file and a file that is no music.
+class Library
+{
+public:
+    Library()
+    {
+        mkdir((m_dir / ".hidden").c_str(), 0755);
+        mkdir((m_dir / "sub").c_str(), 0755);
+        CopyFixture("id3v1v2.mp3", m_dir / "Song.MP3");
+        CopyFixture("notag.mp3", m_dir / ".hidden/deep.mp3");
+        CopyFixture("tone.flac", m_dir / "back\\slash.flac");
+        CopyFixture("tone.m4a", m_dir / "new\nline.m4a");
+        CopyFixture("garbage.m4a", m_dir / "sub/garbage.m4a");
+        CopyFixture("tone.ogg", m_dir / "Café\tTab.ogg");
+        WriteFile(m_dir / "notes.txt", "not music");
+        std::unique_ptr<MusicFormat> ogg = MusicFile(Wx(m_dir / "Café\tTab.ogg")).OpenFormat();
+        ogg->SetTitle(wxString::FromUTF8("Line1\nLine2\tTab\\Back"));
+        EXPECT_TRUE(ogg->Save()) << Utf8(ogg->SaveError());
+    }
+
+    const std::string& Root() const { return m_dir.Path(); }
+
+private:
+    ScratchDir m_dir;
+};
+}  // namespace
+
+TEST(CliList, PrintsEveryPageInOrderWithEscapedCells)
+{
+    Library library;
+    const std::string& root = library.Root();
+    const CliRun run = RunCli({"list", root});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string hidden = root + "/.hidden";
+    const std::string sub = root + "/sub";
+    EXPECT_EQ(run.out,
+              Line({"MP3 ID3 V2", "deep.mp3", "", "", "", "", "", "", "0:02", hidden}) +
+                  Line({"MP3 ID3 V2", "Song.MP3", "Zoë's Song", "Kestrel Ensemble", "Übergang", "2004", "Rock", "7",
+                        "0:02", root}) +
+                  Line({"MP3 ID3 V1", "deep.mp3", "", "", "", "", "", "", "0:02", hidden}) +
+                  Line({"MP3 ID3 V1", "Song.MP3", "V1 Title", "V1 Artist", "V1 Album", "1999", "Jazz", "3", "0:02",
+                        root}) +
+                  Line({"Flac", "back\\\\slash.flac", "Flac Title", "Flac Artist", "Flac Album", "2011", "Ambient",
+                        "5", "0:02", root}) +
+                  Line({"Ogg", "Café\\tTab.ogg", "Line1\\nLine2\\tTab\\\\Back", "Ogg Artist", "Ogg Album", "2012",
+                        "Trance", "9", "0:02", root}) +
+                  Line({"MP4", "new\\nline.m4a", "M4A Title", "M4A Artist", "M4A Album", "2013", "Funk", "11", "0:02",
+                        root}) +
+                  Line({"MP4", "garbage.m4a", "", "", "", "", "", "", "?", sub}));
+}
+
+TEST(CliList, NoRecursiveListsOnlyTheFolderItsFiles)
+{
+    Library library;
+    const CliRun run = RunCli({"list", "--no-recursive", library.Root()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> names;
+    for (size_t start = 0, end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1)
+    {
+        const std::string line = run.out.substr(start, end - start);
+        const size_t nameStart = line.find('\t') + 1;
+        names.push_back(line.substr(nameStart, line.find('\t', nameStart) - nameStart));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Song.MP3", "Song.MP3", "back\\\\slash.flac", "Café\\tTab.ogg",
+                                               "new\\nline.m4a"}));
+}
+
+TEST(CliList, RelativeFolderGivesAbsolutePathCells)
+{
+    Library library;
+    const std::string parent = library.Root().substr(0, library.Root().rfind('/'));
+    const std::string relative = library.Root().substr(parent.size() + 1) + "/./sub/";
+    const int status = RunInChild([&] {
+        if (chdir(parent.c_str()) != 0)
+            return 3;
+        const CliRun run = RunCli({"list", relative});
+        return run.status == 0 && run.out.find("\t" + library.Root() + "/sub\n") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST(CliList, BadInvocationsSayWhyOnOneLineAndExitWith2)
+{
+    ScratchDir dir;
+    const std::vector<std::string> cases[] = {
+        {},
+        {"frobnicate"},
+        {"list"},
+        {"list", dir / "missing"},
+        {"list", "--bogus", dir.Path()},
+        {"list", dir.Path(), dir.Path()},
+    };
+    for (const std::vector<std::string>& args : cases)
+    {
+        std::string shown;
+        for (const std::string& arg : args)
+            shown += " " + arg;
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        ASSERT_FALSE(run.err.empty()) << shown;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": " << run.err;
+    }
+}
+
+TEST(CliList, HelpDescribesTheCommands)
+{
+    const CliRun global = RunCli({"--help"});
+    EXPECT_EQ(global.status, 0);
+    EXPECT_NE(global.out.find("list"), std::string::npos);
+    const CliRun list = RunCli({"list", "--help"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out.rfind("Usage: kestrel-cli list [--no-recursive] FOLDER", 0), 0u) << list.out;
+}
