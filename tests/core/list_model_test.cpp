@@ -199,3 +199,22 @@ TEST(TwinRows, SelectionIsSetInBoth)
     EXPECT_TRUE(SetSelectedWithTwin(flac, nullptr, 0, true));
     EXPECT_EQ(v2.GetSelectedCount(), 0);
 }
+
+TEST(ListModelBands, FailureMarksLastUntilTheNextRecolour)
+{
+    MusicListModel model = ModelOf({Row(wxS("/a"), wxS("0")), Row(wxS("/a"), wxS("1"))});
+    model.MarkFailed(1);
+    model.MarkFailed(7);
+    EXPECT_TRUE(model.IsMarkedFailed(1));
+    EXPECT_FALSE(model.IsMarkedFailed(0));
+
+    model.InsertRow(0, Row(wxS("/a"), wxS("new")));
+    EXPECT_TRUE(model.IsMarkedFailed(2)) << "the mark moves with its row";
+    EXPECT_EQ(model.GetBand(2), RowBand::White) << "the folder band underneath is kept";
+
+    model.Reorder({2, 1, 0});
+    EXPECT_FALSE(model.IsMarkedFailed(0)) << "sorting recolours";
+    model.MarkFailed(0);
+    model.Recolour();
+    EXPECT_FALSE(model.IsMarkedFailed(0));
+}

@@ -101,6 +101,7 @@ void MusicListModel::InsertRow(long pos, const RowCells& cells)
     m_rows.insert(m_rows.begin() + pos, PackRow(cells));
     m_bands.insert(m_bands.begin() + pos, RowBand::White);
     m_selected.insert(m_selected.begin() + pos, false);
+    m_failed.insert(m_failed.begin() + pos, false);
     RecolourFrom(pos, true);
 }
 
@@ -124,6 +125,7 @@ void MusicListModel::DeleteRows(const std::vector<long>& ascendingRows)
     m_rows.resize(kept);
     m_selected.resize(kept);
     m_bands.resize(kept);
+    m_failed.resize(kept);
     Recolour();
 }
 
@@ -132,6 +134,7 @@ void MusicListModel::Clear()
     m_rows.clear();
     m_bands.clear();
     m_selected.clear();
+    m_failed.clear();
     m_selectedCount = 0;
 }
 
@@ -144,7 +147,19 @@ RowBand MusicListModel::GetBand(long row) const
 
 void MusicListModel::Recolour()
 {
+    m_failed.assign(m_rows.size(), false);
     RecolourFrom(0, false);
+}
+
+void MusicListModel::MarkFailed(long row)
+{
+    if (row >= 0 && row < GetRowCount())
+        m_failed[row] = true;
+}
+
+bool MusicListModel::IsMarkedFailed(long row) const
+{
+    return row >= 0 && row < GetRowCount() && m_failed[row];
 }
 
 void MusicListModel::RecolourFrom(long first, bool stopWhenSettled)

@@ -50,7 +50,12 @@ public:
     void Clear();
 
     RowBand GetBand(long row) const;
+    // Recomputes every band from the folders and drops the failure marks.
     void Recolour();
+
+    // Tints a row whose file an operation failed on, until the next full recolour.
+    void MarkFailed(long row);
+    bool IsMarkedFailed(long row) const;
 
     bool IsSelected(long row) const;
     // Whether the state changed (false also for a row out of range).
@@ -75,6 +80,7 @@ private:
     std::vector<std::string> m_rows;
     std::vector<RowBand> m_bands;
     std::vector<bool> m_selected;
+    std::vector<bool> m_failed;
     long m_selectedCount = 0;
     SortState m_sort;
 };

@@ -83,6 +83,7 @@ MaListe::MaListe(wxWindow* parent, MusicPage page)
 {
     for (int band = 0; band < int(m_bandAttrs.size()); ++band)
         m_bandAttrs[band].SetBackgroundColour(BandColour(RowBand(band)));
+    m_failedAttr.SetBackgroundColour(wxColour(220, 170, 170));
     CreateColumns();
     // A Shift+click or a drag over rows changes a range of rows without an event per row.
     // The rows are drawn by a child window, which gets the mouse events.
@@ -195,6 +196,13 @@ void MaListe::Recolour()
     Refresh();
 }
 
+void MaListe::MarkRowFailed(long row)
+{
+    m_model.MarkFailed(row);
+    if (row >= 0 && row < GetItemCount())
+        RefreshItem(row);
+}
+
 void MaListe::SortByColumn(int column)
 {
     if (column < 0 || column >= ColumnCount)
@@ -295,6 +303,8 @@ wxString MaListe::OnGetItemText(long item, long column) const
 
 wxItemAttr* MaListe::OnGetItemAttr(long item) const
 {
+    if (m_model.IsMarkedFailed(item))
+        return &m_failedAttr;
     return &m_bandAttrs[size_t(m_model.GetBand(item))];
 }
 

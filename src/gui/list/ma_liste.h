@@ -56,6 +56,8 @@ public:
     // Selects or deselects a row as a click would: reported and mirrored to the twin.
     void SelectRow(long row, bool selected = true);
     void Recolour();
+    // Tints the row of a file an operation failed on; the next recolour removes the tint.
+    void MarkRowFailed(long row);
 
     // Sorting as a click on the header of `column` does, twin included.
     void SortByColumn(int column);
@@ -132,6 +134,7 @@ private:
     bool m_selectionEvents = true;
     bool m_syncQueued = false;
     mutable std::array<wxItemAttr, 4> m_bandAttrs;
+    mutable wxItemAttr m_failedAttr;
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_CLASS(MaListe);

@@ -1,0 +1,145 @@
+// Filling the five lists from a folder scan: which list each file goes to, the order, the
+// cells, the colour bands and the Edit menu states, on real files in a temporary folder.
+
+#include "lists_test_support.h"
+
+#include "core/tags/music_file.h"
+
+class ListsFill : public GuiTest
+{
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        m_frame = new ListsFrame;
+        m_music = m_scratch + wxS("/music");
+    }
+    void TearDown() override
+    {
+        m_frame->Destroy();
+        Pump(20);
+        GuiTest::TearDown();
+    }
+
+    ListsFrame* m_frame = nullptr;
+    wxString m_music;
+};
+
+TEST_F(ListsFill, EachFileGoesToTheListOfItsFormatInOrdinalPathOrder)
+{
+    MakeMusicFolder(m_music, {{"id3v1v2.mp3", "A.MP3"},
+                              {"id3v2.mp3", "M/Z.mp3"},
+                              {"id3v1.mp3", "M/a.mp3"},
+                              {"notag.mp3", ".hidden/e.mp3"},
+                              {"tone.flac", "b.flac"},
+                              {"tone.ogg", "c.Ogg"},
+                              {"tone.m4a", "d.m4p"},
+                              {"", "notes.txt"}});
+    ScanAndFill(m_frame->Book(), m_music);
+
+    const MaListe& v2 = m_frame->List(PageMp3V2);
+    const MaListe& v1 = m_frame->List(PageMp3V1);
+    const std::vector<wxString> mp3Names = {wxS("e.mp3"), wxS("A.MP3"), wxS("Z.mp3"), wxS("a.mp3")};
+    EXPECT_EQ(ColumnOf(v2, ColName), mp3Names) << "hidden folders included, ordinal order";
+    EXPECT_EQ(ColumnOf(v1, ColName), mp3Names);
+    EXPECT_EQ(ColumnOf(v2, ColPath), (std::vector<wxString>{m_music + wxS("/.hidden"), m_music,
+                                                            m_music + wxS("/M"), m_music + wxS("/M")}));
+    EXPECT_EQ(ColumnOf(v1, ColPath), ColumnOf(v2, ColPath));
+    EXPECT_EQ(ColumnOf(v1, ColLength), ColumnOf(v2, ColLength));
+
+    // Each MP3 list shows its own tag version of the same file.
+    const wxString zoe = wxString::FromUTF8("Zoë's Song");
+    EXPECT_EQ(ColumnOf(v2, ColTitle), (std::vector<wxString>{wxString(), zoe, zoe, wxString()}));
+    EXPECT_EQ(ColumnOf(v1, ColTitle),
+              (std::vector<wxString>{wxString(), wxS("V1 Title"), wxString(), wxS("V1 Title")}));
+    EXPECT_EQ(v2.GetItemText(1, ColYear), wxS("2004"));
+    EXPECT_EQ(v1.GetItemText(1, ColYear), wxS("1999"));
+    EXPECT_EQ(v1.GetItemText(1, ColTrack), wxS("3"));
+    EXPECT_EQ(v2.GetItemText(0, ColLength), wxS("0:02"));
+
+    EXPECT_EQ(ColumnOf(m_frame->List(PageFlac), ColName), std::vector<wxString>{wxS("b.flac")});
+    EXPECT_EQ(m_frame->List(PageFlac).GetItemText(0, ColTitle), wxS("Flac Title"));
+    EXPECT_EQ(ColumnOf(m_frame->List(PageOgg), ColName), std::vector<wxString>{wxS("c.Ogg")});
+    EXPECT_EQ(m_frame->List(PageOgg).GetItemText(0, ColArtist), wxS("Ogg Artist"));
+    EXPECT_EQ(ColumnOf(m_frame->List(PageMp4), ColName), std::vector<wxString>{wxS("d.m4p")});
+    EXPECT_EQ(m_frame->List(PageMp4).GetItemText(0, ColAlbum), wxS("M4A Album"));
+
+    // Bands: .hidden, then the root, then M with two rows.
+    const MusicListModel& model = v2.GetModel();
+    EXPECT_EQ(model.GetBand(0), RowBand::White);
+    EXPECT_EQ(model.GetBand(1), RowBand::LightBlue);
+    EXPECT_EQ(model.GetBand(2), RowBand::White);
+    EXPECT_EQ(model.GetBand(3), RowBand::Grey);
+
+    // Files were found: every list reports "rows, none selected".
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; }));
+    EXPECT_EQ(m_frame->menuStates, std::vector<int>(PageCount, EDIT_STATE_NONE_SELECTED));
+}
+
+TEST_F(ListsFill, FollowsTheRecursionChoice)
+{
+    MakeMusicFolder(m_music, {{"id3v2.mp3", "top.mp3"}, {"tone.flac", "sub/deeper/low.flac"}});
+    struct Case
+    {
+        bool recursive;
+        long mp3Rows;
+        long flacRows;
+    };
+    for (const Case c : {Case{false, 1, 0}, Case{true, 1, 1}}) {
+        ScanAndFill(m_frame->Book(), m_music, c.recursive);
+        EXPECT_EQ(m_frame->List(PageMp3V2).GetItemCount(), c.mp3Rows) << c.recursive;
+        EXPECT_EQ(m_frame->List(PageFlac).GetItemCount(), c.flacRows) << c.recursive;
+    }
+}
+
+TEST_F(ListsFill, BrokenFilesStillGetTheirRows)
+{
+    MakeMusicFolder(m_music, {{"truncated.mp3", "cut.mp3"},
+                              {"garbage.flac", "noise.flac"},
+                              {"truncated.m4a", "cut.m4a"}});
+    ScanAndFill(m_frame->Book(), m_music);
+
+    EXPECT_EQ(ColumnOf(m_frame->List(PageMp3V1), ColLength), std::vector<wxString>{wxS("?")});
+    EXPECT_EQ(ColumnOf(m_frame->List(PageFlac), ColName), std::vector<wxString>{wxS("noise.flac")});
+    EXPECT_EQ(ColumnOf(m_frame->List(PageFlac), ColTitle), std::vector<wxString>{wxString()});
+    EXPECT_EQ(ColumnOf(m_frame->List(PageMp4), ColLength), std::vector<wxString>{wxS("?")});
+}
+
+TEST_F(ListsFill, EmptyOrMissingFolderEmptiesEveryList)
+{
+    MakeMusicFolder(m_music, {{"id3v2.mp3", "one.mp3"}, {"tone.ogg", "two.ogg"}});
+    ScanAndFill(m_frame->Book(), m_music);
+    ASSERT_EQ(m_frame->List(PageMp3V2).GetItemCount(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; }));
+
+    MakeMusicFolder(m_scratch + wxS("/quiet"), {{"", "readme.txt"}});
+    for (const wxString& folder : {m_scratch + wxS("/quiet"), m_scratch + wxS("/gone")}) {
+        m_frame->menuStates.clear();
+        EXPECT_TRUE(ScanAndFill(m_frame->Book(), folder).empty()) << folder;
+        for (int page = 0; page < PageCount; ++page)
+            EXPECT_EQ(m_frame->List(MusicPage(page)).GetItemCount(), 0) << folder << " page " << page;
+        ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; }));
+        EXPECT_EQ(m_frame->menuStates, std::vector<int>(PageCount, EDIT_STATE_LIST_EMPTY));
+    }
+}
+
+TEST_F(ListsFill, GetListFindsThePageOfAFile)
+{
+    struct Case
+    {
+        const char* path;
+        int tagVersion;
+        int page;  // -1: no list
+    };
+    const Case cases[] = {
+        {"/m/a.mp3", 0, PageMp3V1}, {"/m/a.MP3", 1, PageMp3V2}, {"/m/a.mp3", 2, -1},
+        {"/m/a.flac", 0, PageFlac}, {"/m/a.ogg", 1, PageOgg},   {"/m/a.m4a", 0, PageMp4},
+        {"/m/a.aac", 0, PageMp4},   {"/m/a.M4P", 0, PageMp4},   {"/m/a.wav", 0, -1},
+    };
+    for (const Case& c : cases) {
+        const MusicFile file(wxString::FromUTF8(c.path), &m_frame->Book());
+        MaListe* expected = c.page < 0 ? nullptr : &m_frame->List(MusicPage(c.page));
+        EXPECT_EQ(file.GetList(c.tagVersion), expected) << c.path << " version " << c.tagVersion;
+    }
+    EXPECT_EQ(MusicFile(wxS("/m/a.mp3")).GetList(0), nullptr) << "a record without the container";
+}
