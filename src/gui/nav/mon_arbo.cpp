@@ -73,6 +73,9 @@ void MonArbo::Rescan()
         return;
     }
     const wxString folder = GetPath();
+    // With nothing selected the tree's SetPath("") would pick the file system root.
+    if (folder.empty())
+        return;
     {
         // Collapsing drops the selected item; that is no selection by the user.
         ProgrammaticSelection quiet(m_programmaticSelection);

@@ -1,0 +1,110 @@
+#pragma once
+// A folder pane (path combo above the tree) beside the five music lists in a plain frame,
+// over a small library made of copies of the fixtures:
+//   A/id3v1v2.mp3, A/Sub/tone.flac, Alpha/, alpine/, B/tone.ogg, C/, D/
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include "core/app/config.h"
+#include "core/list/music_list_model.h"
+#include "gui/app/frame_ids.h"
+#include "gui/list/list_ctrl_panel.h"
+#include "gui/list/ma_liste.h"
+#include "gui/list/mon_choicebook.h"
+#include "gui/list/scan_job.h"
+#include "gui/nav/combo_path.h"
+#include "gui/nav/mon_arbo.h"
+#include "gui_test_support.h"
+
+class NavTreeTest : public GuiTest
+{
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        m_library = m_scratch + wxS("/library");
+        for (const wchar_t* folder : {L"/A/Sub", L"/Alpha", L"/alpine", L"/B", L"/C", L"/D"})
+            ASSERT_TRUE(wxFileName::Mkdir(m_library + folder, 0700, wxPATH_MKDIR_FULL));
+        AddFixture(wxS("id3v1v2.mp3"), wxS("A/id3v1v2.mp3"));
+        AddFixture(wxS("tone.flac"), wxS("A/Sub/tone.flac"));
+        AddFixture(wxS("tone.ogg"), wxS("B/tone.ogg"));
+    }
+
+    void TearDown() override
+    {
+        if (m_frame)
+            m_frame->Destroy();
+        Pump(20);
+        GuiTest::TearDown();
+    }
+
+    void AddFixture(const wxString& fixture, const wxString& target)
+    {
+        ASSERT_TRUE(wxCopyFile(wxS(KESTREL_FIXTURES "/") + fixture, Folder(target)));
+    }
+
+    wxString Folder(const wxString& relative) const { return m_library + wxS("/") + relative; }
+
+    // Builds the window; settings the tree reads at construction must be written before.
+    void MakeWindow()
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, wxS("nav"), wxDefaultPosition, wxSize(900, 600));
+        auto* folderPane = new wxPanel(m_frame);
+        auto* listPane = new ListCtrlPanel(m_frame);
+        m_lists = listPane->GetChoicebook();
+        m_combo = new ComboPath(folderPane, wxID_ANY);
+        m_tree = new MonArbo(folderPane, m_lists);
+        m_combo->SetTree(m_tree);
+        auto* folderSizer = new wxBoxSizer(wxVERTICAL);
+        folderSizer->Add(m_combo, 0, wxEXPAND);
+        folderSizer->AddSpacer(5);
+        folderSizer->Add(m_tree, 1, wxEXPAND);
+        folderPane->SetSizer(folderSizer);
+        auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+        sizer->Add(folderPane, 1, wxEXPAND);
+        sizer->Add(listPane, 2, wxEXPAND);
+        m_frame->SetSizer(sizer);
+
+        m_frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { ++m_historyEvents; }, ID_HISTORY_CHANGED);
+        m_tree->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+            ++m_scansDone;
+            event.Skip();
+        }, ID_SCAN_DONE);
+        m_frame->Show();
+        m_frame->Layout();
+        ASSERT_TRUE(PumpUntil([this] { return m_frame->IsShownOnScreen(); }));
+    }
+
+    // What a click on the folder does: the tree's own selection, with no flag set.
+    void SelectLikeUser(const wxString& folder) { m_tree->SetPath(folder); }
+
+    // Waits until the scans started so far have been shown and the tree is back.
+    void WaitForScans(int count)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return m_scansDone >= count && !m_tree->IsScanning(); }))
+            << m_scansDone << " scans done";
+        EXPECT_TRUE(m_tree->IsEnabled());
+    }
+
+    long Rows(MusicPage page) const { return m_lists->GetList(page)->GetModel().GetRowCount(); }
+
+    void StoreHistory(std::initializer_list<wxString> entries, long index)
+    {
+        int k = 0;
+        for (const wxString& entry : entries)
+            ConfigWriteString(wxString::Format(wxS("/tree/history/path%d"), ++k), entry);
+        ConfigWriteLong(wxS("/tree/history/index"), index);
+    }
+
+    wxString m_library;
+    wxFrame* m_frame = nullptr;
+    MonChoicebook* m_lists = nullptr;
+    ComboPath* m_combo = nullptr;
+    MonArbo* m_tree = nullptr;
+    int m_historyEvents = 0;
+    int m_scansDone = 0;
+};
