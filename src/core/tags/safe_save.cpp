@@ -4,42 +4,19 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <wx/log.h>
 #include <wx/translation.h>
 
 #include "core/tags/file_clone.h"
+#include "core/tags/in_place_rewrite.h"
+#include "core/tags/save_io.h"
 
 namespace
 {
-// Room left for the tag to grow while it is rewritten. Tags hold short texts; a file whose
-// folder has less than this left is treated as being on a full disk.
-constexpr unsigned long long tagGrowthRoom = 1024 * 1024;
-
-wxString FromFsName(const std::string& name)
-{
-    return wxString(name.c_str(), *wxConvFileName);
-}
-
-wxString Failure(const wchar_t* what, int err)
-{
-    return wxString::Format(wxS("%s: %s"), wxGetTranslation(what), wxSysErrorMsgStr(err));
-}
-
-std::string FolderOf(const std::string& file)
-{
-    const std::string::size_type slash = file.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : file.substr(0, slash);
-}
-
 // The extension with its dot, so that the copy is opened as the same kind of file.
 std::string ExtensionOf(const std::string& file)
 {
@@ -55,102 +32,6 @@ std::string ExtensionOf(const std::string& file)
 bool IsWritableFile(const std::string& file, const struct stat& info)
 {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(file.c_str(), W_OK) == 0;
-}
-
-bool HasRoom(const std::string& folder, unsigned long long needed)
-{
-    struct statvfs fs;
-    if (statvfs(folder.c_str(), &fs) != 0)
-        return false;
-    return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize >= needed;
-}
-
-int SyncAndClose(int fd)
-{
-    int err = fsync(fd) == 0 ? 0 : errno;
-    if (close(fd) != 0 && err == 0)
-        err = errno;
-    return err;
-}
-
-int SyncFile(const std::string& file)
-{
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    return fd < 0 ? errno : SyncAndClose(fd);
-}
-
-int ReadWholeFile(const std::string& file, std::vector<char>& content)
-{
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    struct stat info;
-    int err = fstat(fd, &info) == 0 ? 0 : errno;
-    if (err == 0)
-    {
-        content.resize(static_cast<size_t>(info.st_size));
-        size_t done = 0;
-        while (err == 0 && done < content.size())
-        {
-            const ssize_t got = read(fd, content.data() + done, content.size() - done);
-            if (got > 0)
-                done += static_cast<size_t>(got);
-            else if (got == 0)
-                err = EIO;
-            else if (errno != EINTR)
-                err = errno;
-        }
-    }
-    close(fd);
-    return err;
-}
-
-int RestoreFile(const std::string& file, const std::vector<char>& content)
-{
-    const int fd = open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    size_t done = 0;
-    while (done < content.size())
-    {
-        const ssize_t written = write(fd, content.data() + done, content.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-        {
-            const int err = written < 0 ? errno : EIO;
-            close(fd);
-            return err;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return SyncAndClose(fd);
-}
-
-bool RewriteInPlace(const std::string& file, const struct stat& info, const TagRewrite& rewrite,
-                    wxString& error)
-{
-    // The room to grow the tag, and to write the whole file back should the rewrite fail.
-    if (!HasRoom(FolderOf(file), static_cast<unsigned long long>(info.st_size) + tagGrowthRoom))
-    {
-        error = wxGetTranslation(wxS("Not enough free disk space to save the tag."));
-        return false;
-    }
-    std::vector<char> original;
-    if (const int err = ReadWholeFile(file, original))
-    {
-        error = Failure(L"Cannot read the file", err);
-        return false;
-    }
-    const wxString name = FromFsName(file);
-    if (rewrite.write(name) && rewrite.check(name) && SyncFile(file) == 0)
-        return true;
-    if (const int err = RestoreFile(file, original))
-        error = Failure(L"The tag could not be saved and the file could not be restored; it may be damaged",
-                        err);
-    else
-        error = wxGetTranslation(wxS("The tag could not be saved; the file was left as it was."));
-    return false;
 }
 
 // The copy of the file being rewritten; removed again unless it replaced the file.
