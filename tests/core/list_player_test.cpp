@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include <wx/file.h>
+#include <wx/filename.h>
+
 #include "core/list/player_command.h"
 
 TEST(PlayerCommand, SettingNamesTheProgramAndThePlaylistIsItsOwnArgument)
@@ -35,4 +38,31 @@ TEST(PlayerCommand, DesktopOpenCommandsAreSplitWithoutAShell)
     };
     for (const Case& c : cases)
         EXPECT_EQ(OpenCommandArguments(c.command, playlist), c.arguments) << c.command;
+}
+
+TEST(PlayerCommand, OnlyExecutableFilesCanBeStarted)
+{
+    const wxString folder = wxFileName::CreateTempFileName(wxS("kestrel-player"));
+    wxRemoveFile(folder);
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0700));
+    const wxString script = folder + wxS("/my player");
+    const wxString plain = folder + wxS("/notes");
+    wxFile(script, wxFile::write).Write(wxS("#!/bin/sh\n"), wxConvUTF8);
+    wxFile(plain, wxFile::write).Write(wxS("text"), wxConvUTF8);
+    wxChmod(script, 0700);
+    wxChmod(plain, 0600);
+
+    struct Case
+    {
+        wxString program;
+        bool runnable;
+    };
+    const Case cases[] = {
+        {script, true},          {wxS("sh"), true},   {wxS("/bin/sh"), true},
+        {plain, false},          {folder, false},     {folder + wxS("/gone"), false},
+        {wxS("no-such-program-here"), false},         {wxString(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsRunnableProgram(c.program), c.runnable) << c.program;
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }

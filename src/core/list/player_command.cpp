@@ -1,6 +1,10 @@
 #include "core/list/player_command.h"
 
 #include <wx/cmdline.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+#include <wx/utils.h>
 
 std::vector<wxString> PlayerArguments(const wxString& player, const wxString& playlist)
 {
@@ -38,4 +42,21 @@ std::vector<wxString> OpenCommandArguments(const wxString& command, const wxStri
     if (!placed)
         arguments.push_back(playlist);
     return arguments;
+}
+
+bool IsRunnableProgram(const wxString& program)
+{
+    const auto runnable = [](const wxString& path) {
+        return !wxDirExists(path) && wxFileName::IsFileExecutable(path);
+    };
+    if (program.empty())
+        return false;
+    if (program.Contains(wxS("/")))
+        return runnable(program);
+    wxString path;
+    wxGetEnv(wxS("PATH"), &path);
+    for (const wxString& folder : wxStringTokenize(path, wxS(":"), wxTOKEN_RET_EMPTY_ALL))
+        if (runnable((folder.empty() ? wxString(wxS(".")) : folder) + wxS("/") + program))
+            return true;
+    return false;
 }

@@ -20,3 +20,8 @@ wxString PlaylistPlaceholder();
 // gets the path as its last argument, and an input redirection ("< file") is turned into
 // that argument too. Empty when the command is empty.
 std::vector<wxString> OpenCommandArguments(const wxString& command, const wxString& playlist);
+
+// Whether `program` names a file this user may execute: a path with a "/" as it is, a bare
+// name through the folders of PATH. Started without waiting, a program that is not there
+// would fail unseen in the child process, so the player is checked first.
+bool IsRunnableProgram(const wxString& program);

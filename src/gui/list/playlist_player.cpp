@@ -48,6 +48,8 @@ std::vector<wxString> DesktopPlayerArguments(const wxString& playlist)
 
 bool Run(const std::vector<wxString>& arguments)
 {
+    if (!IsRunnableProgram(arguments[0]))
+        return false;
     std::vector<const wchar_t*> argv;
     for (const wxString& argument : arguments)
         argv.push_back(argument.wc_str());

@@ -1,0 +1,254 @@
+// Commands of the music lists on real windows: deleting rows (never files), sorting by a
+// header click, the row menu's states, column widths, and the refresh latch.
+
+#include <memory>
+
+#include <wx/menu.h>
+
+#include "core/app/config.h"
+#include "lists_test_support.h"
+
+class ListsCommands : public GuiTest
+{
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        m_frame = new ListsFrame;
+        m_music = m_scratch + wxS("/music");
+        // Titles (ID3v2 / ID3v1): a "" / "V1 Title", b "Zoë's Song" / "", c "" / "V1 Title",
+        // d "Zoë's Song" / "V1 Title", e "With Cover" / "".
+        MakeMusicFolder(m_music, {{"id3v1.mp3", "A/a.mp3"},
+                                  {"id3v2.mp3", "A/b.mp3"},
+                                  {"id3v1.mp3", "B/c.mp3"},
+                                  {"id3v1v2.mp3", "B/d.mp3"},
+                                  {"picture.mp3", "B/e.mp3"},
+                                  {"tone.flac", "A/f.flac"}});
+        ScanAndFill(m_frame->Book(), m_music);
+        PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; });
+        m_frame->menuStates.clear();
+        m_frame->recorder.Clear();
+    }
+    void TearDown() override
+    {
+        m_frame->Destroy();
+        Pump(20);
+        GuiTest::TearDown();
+    }
+
+    static void SendKey(MaListe& list, wxEventType type, int key, bool control = false)
+    {
+        wxKeyEvent event(type);
+        event.m_keyCode = key;
+        event.m_controlDown = control;
+        event.SetEventObject(&list);
+        list.GetEventHandler()->ProcessEvent(event);
+    }
+
+    static void ClickHeader(MaListe& list, int column)
+    {
+        wxListEvent click(wxEVT_LIST_COL_CLICK, list.GetId());
+        click.m_col = column;
+        click.SetEventObject(&list);
+        list.GetEventHandler()->ProcessEvent(click);
+    }
+
+    ListsFrame* m_frame = nullptr;
+    wxString m_music;
+};
+
+TEST_F(ListsCommands, DeleteRemovesRowsFromBothTwinsAndNeverTouchesFiles)
+{
+    MaListe& v1 = m_frame->List(PageMp3V1);
+    MaListe& v2 = m_frame->List(PageMp3V2);
+    v1.SelectRow(2);
+    v1.SelectRow(3);
+    m_frame->recorder.Clear();
+
+    // The Edit menu's delete arrives as command 14, queued.
+    wxCommandEvent deleteRows(wxEVT_MENU, ID_LIST_DELETE_SELECTED);
+    v1.GetEventHandler()->AddPendingEvent(deleteRows);
+    ASSERT_TRUE(PumpUntil([&] { return v1.GetItemCount() == 3; }));
+
+    const std::vector<wxString> left = {wxS("a.mp3"), wxS("b.mp3"), wxS("e.mp3")};
+    EXPECT_EQ(ColumnOf(v1, ColName), left);
+    EXPECT_EQ(ColumnOf(v2, ColName), left);
+    EXPECT_EQ(v1.GetItemText(0, ColTitle), wxS("V1 Title")) << "each twin keeps its own tags";
+    EXPECT_EQ(v2.GetItemText(1, ColTitle), wxString::FromUTF8("Zoë's Song"));
+    EXPECT_TRUE(wxFileExists(m_music + wxS("/B/c.mp3")));
+    EXPECT_TRUE(wxFileExists(m_music + wxS("/B/d.mp3")));
+    EXPECT_EQ(m_frame->List(PageFlac).GetItemCount(), 1);
+
+    // Deselected first, while their cells could still be read.
+    ASSERT_EQ(m_frame->recorder.reports.size(), 2u);
+    EXPECT_EQ(m_frame->recorder.reports[0].name, wxS("c.mp3"));
+    EXPECT_EQ(m_frame->recorder.reports[1].name, wxS("d.mp3"));
+    EXPECT_FALSE(m_frame->recorder.reports[1].selected);
+    EXPECT_EQ(m_frame->recorder.emptied, std::vector<MusicPage>{PageMp3V1});
+    EXPECT_TRUE(ShownSelection(v1).empty());
+    EXPECT_TRUE(ShownSelection(v2).empty());
+
+    // Bands recomputed: A, A, then B.
+    for (const MaListe* list : {&v1, &v2}) {
+        EXPECT_EQ(list->GetModel().GetBand(1), RowBand::Grey);
+        EXPECT_EQ(list->GetModel().GetBand(2), RowBand::LightBlue);
+    }
+}
+
+TEST_F(ListsCommands, DeleteKeyInTheFlacListLeavesTheMp3ListsAlone)
+{
+    MaListe& flac = m_frame->List(PageFlac);
+    flac.SelectRow(0);
+    m_frame->List(PageMp3V2).SelectRow(0);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= 2; }));
+    m_frame->menuStates.clear();
+
+    SendKey(flac, wxEVT_KEY_DOWN, WXK_DELETE);
+    EXPECT_EQ(flac.GetItemCount(), 0);
+    EXPECT_EQ(m_frame->List(PageMp3V2).GetItemCount(), 5);
+    EXPECT_EQ(ShownSelection(m_frame->List(PageMp3V1)), std::vector<long>{0});
+    EXPECT_TRUE(wxFileExists(m_music + wxS("/A/f.flac")));
+
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= 2; }));
+    EXPECT_EQ(m_frame->menuStates, (std::vector<int>{EDIT_STATE_NONE_SELECTED, EDIT_STATE_LIST_EMPTY}));
+
+    // Ctrl+Delete is not the command.
+    m_frame->List(PageMp3V2).SelectRow(1);
+    SendKey(m_frame->List(PageMp3V2), wxEVT_KEY_DOWN, WXK_DELETE, true);
+    EXPECT_EQ(m_frame->List(PageMp3V2).GetItemCount(), 5);
+}
+
+TEST_F(ListsCommands, HeaderClicksSortBothTwinsBothWaysKeepingTheSelection)
+{
+    ConfigWriteBool(wxS("/list/sort_by_dir"), false);
+    MaListe& v2 = m_frame->List(PageMp3V2);
+    MaListe& v1 = m_frame->List(PageMp3V1);
+    v2.SelectRow(4);  // e.mp3, "With Cover"
+    m_frame->recorder.Clear();
+
+    ClickHeader(v2, ColTitle);
+    // Empty titles first (a, c in their order), then "With Cover", then the two "Zoë's Song".
+    const std::vector<wxString> ascending = {wxS("a.mp3"), wxS("c.mp3"), wxS("e.mp3"), wxS("b.mp3"),
+                                             wxS("d.mp3")};
+    EXPECT_EQ(ColumnOf(v2, ColName), ascending);
+    EXPECT_EQ(ColumnOf(v1, ColName), ascending) << "the twin is reordered row for row";
+    EXPECT_EQ(ColumnOf(v1, ColTitle), (std::vector<wxString>{wxS("V1 Title"), wxS("V1 Title"), wxString(),
+                                                             wxString(), wxS("V1 Title")}));
+    EXPECT_EQ(ColumnOf(v1, ColPath), ColumnOf(v2, ColPath));
+    for (const MaListe* list : {&v2, &v1}) {
+        EXPECT_EQ(list->GetSortIndicator(), ColTitle);
+        EXPECT_TRUE(list->IsAscendingSortIndicator());
+        EXPECT_EQ(ShownSelection(*list), std::vector<long>{2}) << "the selection stays on e.mp3";
+    }
+    EXPECT_TRUE(m_frame->recorder.reports.empty()) << "the same files stay selected";
+
+    ClickHeader(v2, ColTitle);
+    EXPECT_EQ(ColumnOf(v2, ColName), (std::vector<wxString>{wxS("d.mp3"), wxS("b.mp3"), wxS("e.mp3"),
+                                                            wxS("c.mp3"), wxS("a.mp3")}));
+    EXPECT_EQ(ColumnOf(v1, ColName), ColumnOf(v2, ColName));
+    EXPECT_FALSE(v2.IsAscendingSortIndicator());
+    EXPECT_FALSE(v1.IsAscendingSortIndicator());
+
+    // Another column starts ascending; the folder-first setting groups by folder.
+    ConfigWriteBool(wxS("/list/sort_by_dir"), true);
+    ClickHeader(v1, ColTrack);
+    EXPECT_EQ(v1.GetSortIndicator(), ColTrack);
+    EXPECT_TRUE(v1.IsAscendingSortIndicator());
+    // ID3v1 tracks: a 3, c 3, d 3, others none; folder A before B.
+    EXPECT_EQ(ColumnOf(v1, ColName), (std::vector<wxString>{wxS("b.mp3"), wxS("a.mp3"), wxS("e.mp3"),
+                                                            wxS("d.mp3"), wxS("c.mp3")}));
+    EXPECT_EQ(ColumnOf(v2, ColName), ColumnOf(v1, ColName));
+    EXPECT_EQ(v1.GetModel().GetBand(2), RowBand::LightBlue) << "bands follow the new order";
+
+    v1.ClearSortMark();
+    EXPECT_EQ(v1.GetSortIndicator(), -1);
+    EXPECT_EQ(v1.GetSortState().column, ColTrack) << "the sort column is kept";
+}
+
+TEST_F(ListsCommands, RowMenuEntriesFollowTheSelection)
+{
+    struct Case
+    {
+        const char* what;
+        MusicPage page;
+        std::vector<long> selected;
+        bool remove, selectAll, play;
+    };
+    const Case cases[] = {
+        {"nothing selected", PageMp3V2, {}, false, true, false},
+        {"one row", PageMp3V2, {1}, true, true, true},
+        {"two rows", PageMp3V2, {1, 2}, true, true, true},
+        {"empty list", PageOgg, {}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        MaListe& list = m_frame->List(c.page);
+        for (long row : c.selected)
+            list.SelectRow(row);
+        std::unique_ptr<wxMenu> menu(list.CreateRowMenu());
+        EXPECT_TRUE(menu->IsEnabled(ID_LIST_REFRESH)) << c.what;
+        EXPECT_EQ(menu->IsEnabled(ID_LIST_DELETE_SELECTED), c.remove) << c.what;
+        EXPECT_EQ(menu->IsEnabled(ID_LIST_SELECT_ALL), c.selectAll) << c.what;
+        EXPECT_EQ(menu->IsEnabled(ID_LIST_PLAY), c.play) << c.what;
+        EXPECT_FALSE(menu->IsEnabled(ID_LIST_ADVANCED_PROPERTIES)) << c.what;
+        for (long row : c.selected)
+            list.SelectRow(row, false);
+    }
+}
+
+TEST_F(ListsCommands, ColumnWidthsAreStoredResetAndReadBack)
+{
+    MaListe& v2 = m_frame->List(PageMp3V2);
+    v2.SetColumnWidth(ColTitle, 321);
+    v2.SetColumnWidth(ColPath, 77);
+    v2.SaveColumnWidths();
+    EXPECT_EQ(ConfigReadLong(wxS("/list/columnsWidth/title"), 0), 321);
+    EXPECT_EQ(ConfigReadLong(wxS("/list/columnsWidth/dir"), 0), 77);
+    EXPECT_EQ(ConfigReadLong(wxS("/list/columnsWidth/name"), 0), 210);
+
+    // A new list pane starts from the stored widths.
+    auto* other = new ListsFrame;
+    EXPECT_EQ(other->List(PageOgg).GetColumnWidth(ColTitle), 321);
+    EXPECT_EQ(other->List(PageMp3V1).GetColumnWidth(ColPath), 77);
+    other->Destroy();
+
+    // The header menu's reset (its item id is the column) goes back to the default.
+    wxCommandEvent reset(wxEVT_MENU, ColTitle);
+    v2.GetEventHandler()->ProcessEvent(reset);
+    EXPECT_EQ(v2.GetColumnWidth(ColTitle), 100);
+    v2.ResetColumnWidth(ColPath);
+    EXPECT_EQ(v2.GetColumnWidth(ColPath), 220);
+    v2.ResetColumnWidth(ColumnCount);
+    EXPECT_EQ(v2.GetColumnWidth(ColName), 210);
+}
+
+TEST_F(ListsCommands, RefreshLatchRescansOncePerKeyPress)
+{
+    int rescans = 0;
+    m_frame->Book().SetRescanHandler([&rescans] { ++rescans; });
+    MaListe& v2 = m_frame->List(PageMp3V2);
+
+    // A held-down F5 repeats its key-down events.
+    SendKey(v2, wxEVT_KEY_DOWN, WXK_F5);
+    SendKey(v2, wxEVT_KEY_DOWN, WXK_F5);
+    wxCommandEvent refresh(wxEVT_MENU, ID_LIST_REFRESH);
+    v2.GetEventHandler()->ProcessEvent(refresh);
+    EXPECT_EQ(rescans, 1);
+    EXPECT_TRUE(v2.IsRefreshLatched());
+
+    // While latched, the other keys do nothing either.
+    v2.SelectRow(0);
+    SendKey(v2, wxEVT_KEY_DOWN, WXK_DELETE);
+    EXPECT_EQ(v2.GetItemCount(), 5);
+
+    // A release anywhere in the program ends the latch, as the main window's does.
+    wxKeyEvent release(wxEVT_KEY_UP);
+    release.SetEventObject(m_frame);
+    m_frame->GetEventHandler()->ProcessEvent(release);
+    EXPECT_FALSE(v2.IsRefreshLatched());
+
+    SendKey(v2, wxEVT_KEY_DOWN, WXK_F5);
+    EXPECT_EQ(rescans, 2);
+    SendKey(v2, wxEVT_KEY_UP, WXK_F5);
+    v2.GetEventHandler()->ProcessEvent(refresh);
+    EXPECT_EQ(rescans, 3) << "the Edit menu's refresh after a release";
+}
