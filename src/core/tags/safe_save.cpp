@@ -49,7 +49,7 @@ public:
     // 0, or the errno of the failed creation.
     int Create(const std::string& target)
     {
-        std::string name = FolderOf(target) + "/.kestrel-XXXXXX" + ExtensionOf(target);
+        std::string name = saveio::FolderOf(target) + "/.kestrel-XXXXXX" + ExtensionOf(target);
         m_fd = mkostemps(&name[0], static_cast<int>(ExtensionOf(target).size()), O_CLOEXEC);
         if (m_fd < 0)
             return errno;
@@ -71,13 +71,13 @@ public:
     {
         const int fd = m_fd;
         m_fd = -1;
-        if (const int err = SyncAndClose(fd))
+        if (const int err = saveio::SyncAndClose(fd))
             return err;
         if (rename(m_path.c_str(), target.c_str()) != 0)
             return errno;
         m_path.clear();
         // Makes the rename itself durable; the file is already safe if this fails.
-        SyncFile(FolderOf(target));
+        saveio::SyncFile(saveio::FolderOf(target));
         return 0;
     }
 
@@ -106,14 +106,14 @@ bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString
     char resolved[PATH_MAX];
     if (!realpath(path.fn_str().data(), resolved))
     {
-        error = Failure(L"Cannot find the file", errno);
+        error = saveio::Failure(L"Cannot find the file", errno);
         return false;
     }
     const std::string target(resolved);
     struct stat info;
     if (stat(target.c_str(), &info) != 0)
     {
-        error = Failure(L"Cannot read the file", errno);
+        error = saveio::Failure(L"Cannot read the file", errno);
         return false;
     }
     if (!S_ISREG(info.st_mode))
@@ -134,7 +134,7 @@ bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString
     {
         if (IsPermissionError(err))
             return RewriteInPlace(target, info, rewrite, error);
-        error = Failure(L"Cannot create a file in the folder", err);
+        error = saveio::Failure(L"Cannot create a file in the folder", err);
         return false;
     }
     // The group cannot always be kept by a user who is not root; then only a rewrite in
@@ -145,7 +145,7 @@ bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString
     const int source = open(target.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0)
     {
-        error = Failure(L"Cannot read the file", errno);
+        error = saveio::Failure(L"Cannot read the file", errno);
         return false;
     }
     const CloneResult clone = CloneFileContents(source, copy.Fd(), info.st_size);
@@ -157,12 +157,12 @@ bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString
     }
     const unsigned long long needed =
         tagGrowthRoom + (clone.shared ? static_cast<unsigned long long>(info.st_size) : 0);
-    if (!HasRoom(FolderOf(target), needed))
+    if (!saveio::HasRoom(saveio::FolderOf(target), needed))
     {
         error = wxGetTranslation(wxS("Not enough free disk space to save the tag."));
         return false;
     }
-    const wxString copyName = FromFsName(copy.Path());
+    const wxString copyName = saveio::FromFsName(copy.Path());
     if (!rewrite.write(copyName) || !rewrite.check(copyName))
     {
         error = wxGetTranslation(wxS("The tag could not be saved; the file was left as it was."));
@@ -170,12 +170,12 @@ bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString
     }
     if (const int err = copy.KeepPermissions(info))
     {
-        error = Failure(L"Cannot set the permissions of the saved file", err);
+        error = saveio::Failure(L"Cannot set the permissions of the saved file", err);
         return false;
     }
     if (const int err = copy.Replace(target))
     {
-        error = Failure(L"Cannot replace the file", err);
+        error = saveio::Failure(L"Cannot replace the file", err);
         return false;
     }
     return true;

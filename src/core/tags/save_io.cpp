@@ -10,6 +10,8 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+namespace saveio
+{
 wxString FromFsName(const std::string& name)
 {
     return wxString(name.c_str(), *wxConvFileName);
@@ -97,3 +99,4 @@ int RestoreFile(const std::string& file, const std::vector<char>& content)
     }
     return SyncAndClose(fd);
 }
+}  // namespace saveio

@@ -11,6 +11,9 @@
 // less than this free is treated as being on a full disk.
 constexpr unsigned long long tagGrowthRoom = 1024 * 1024;
 
+namespace saveio
+{
+
 // The folder part of a file-system path ("/" for a file in the root).
 std::string FolderOf(const std::string& file);
 
@@ -28,3 +31,4 @@ int RestoreFile(const std::string& file, const std::vector<char>& content);
 wxString FromFsName(const std::string& name);
 // "<what>: <system error text>", the first part translated.
 wxString Failure(const wchar_t* what, int err);
+}  // namespace saveio
