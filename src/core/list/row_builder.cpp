@@ -39,7 +39,7 @@ RowCells TagLibTagCells(const MusicFile& file, const TagLib::Tag* tag, const wxS
 // Both twin rows from one parse: the tag access objects would open the file once per tag.
 void ReadMp3Rows(const wxString& path, const MusicFile& file, const RowSink& addRow)
 {
-    const std::unique_ptr<TagLib::MPEG::File> mpeg = OpenMpegFile(path);
+    const std::unique_ptr<TagLib::MPEG::File> mpeg = OpenTagLibFile<TagLib::MPEG::File>(path);
     const bool valid = mpeg->isValid();
     const wxString length = LengthText(mpeg->audioProperties());
     const TagLib::Tag* v2 = valid && mpeg->hasID3v2Tag() ? mpeg->ID3v2Tag(false) : nullptr;

@@ -6,13 +6,13 @@
 #include "core/tags/taglib_files.h"
 
 MpegFormat::MpegFormat(const wxString& path, TagLib::MPEG::File::TagTypes kind)
-    : TagLibFormat(path), m_kind(kind), m_file(OpenMpegFile(path))
+    : TagLibFormat(path), m_kind(kind), m_file(OpenTagLibFile<TagLib::MPEG::File>(path))
 {
 }
 
 bool MpegFormat::IsOpen() const
 {
-    return m_file->isValid();
+    return IsParsed(*m_file);
 }
 
 TagLib::Tag* MpegFormat::FindTag(bool create) const
@@ -62,5 +62,5 @@ std::unique_ptr<TagLibFormat> MpegFormat::OpenSameKind(const wxString& path) con
 
 void MpegFormat::Reopen()
 {
-    m_file = OpenMpegFile(Path());
+    m_file = OpenTagLibFile<TagLib::MPEG::File>(Path());
 }

@@ -6,17 +6,30 @@ constexpr bool readProperties = true;
 constexpr TagLib::AudioProperties::ReadStyle readStyle = TagLib::AudioProperties::Average;
 }  // namespace
 
-std::unique_ptr<TagLib::MPEG::File> OpenMpegFile(const wxString& path)
+template <>
+std::unique_ptr<TagLib::MPEG::File> OpenTagLibFile(const wxString& path)
 {
     return std::make_unique<TagLib::MPEG::File>(path.fn_str().data(), readProperties, readStyle);
 }
 
-std::unique_ptr<TagLib::FileRef> OpenFileRef(const wxString& path)
+template <>
+std::unique_ptr<TagLib::MP4::File> OpenTagLibFile(const wxString& path)
+{
+    return std::make_unique<TagLib::MP4::File>(path.fn_str().data(), readProperties, readStyle);
+}
+
+template <>
+std::unique_ptr<TagLib::FileRef> OpenTagLibFile(const wxString& path)
 {
     return std::make_unique<TagLib::FileRef>(path.fn_str().data(), readProperties, readStyle);
 }
 
-std::unique_ptr<TagLib::MP4::File> OpenMp4File(const wxString& path)
+bool IsParsed(const TagLib::File& file)
 {
-    return std::make_unique<TagLib::MP4::File>(path.fn_str().data(), readProperties, readStyle);
+    return file.isValid();
+}
+
+bool IsParsed(const TagLib::FileRef& file)
+{
+    return !file.isNull();
 }

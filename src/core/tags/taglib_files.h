@@ -10,7 +10,18 @@
 
 #include <wx/string.h>
 
-std::unique_ptr<TagLib::MPEG::File> OpenMpegFile(const wxString& path);
-// TagLib chooses the file type from the extension of the path.
-std::unique_ptr<TagLib::FileRef> OpenFileRef(const wxString& path);
-std::unique_ptr<TagLib::MP4::File> OpenMp4File(const wxString& path);
+// File is TagLib::MPEG::File, TagLib::MP4::File or TagLib::FileRef (which picks the file type
+// from the extension of the path).
+template <class File>
+std::unique_ptr<File> OpenTagLibFile(const wxString& path);
+
+template <>
+std::unique_ptr<TagLib::MPEG::File> OpenTagLibFile(const wxString& path);
+template <>
+std::unique_ptr<TagLib::MP4::File> OpenTagLibFile(const wxString& path);
+template <>
+std::unique_ptr<TagLib::FileRef> OpenTagLibFile(const wxString& path);
+
+// Whether TagLib could parse the file it opened.
+bool IsParsed(const TagLib::File& file);
+bool IsParsed(const TagLib::FileRef& file);
