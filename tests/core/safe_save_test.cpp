@@ -212,7 +212,7 @@ TEST(TagSaving, AddingAnId3v1TagToAnId3v2OnlyFileKeepsTheId3v2Tag)
     EXPECT_EQ(Open(path, 0)->GetArtist(), wxString()) << "nothing is copied over from ID3v2";
 }
 
-TEST(TagSaving, SaveWithoutChangesWritesNothing)
+TEST(TagSaving, NothingReachesTheDiskWithoutBothAChangeAndASave)
 {
     ScratchDir dir;
     for (const StoredFile& f : everyFormat)
@@ -220,19 +220,8 @@ TEST(TagSaving, SaveWithoutChangesWritesNothing)
         SCOPED_TRACE(Describe(f));
         const std::string path = dir / f.name;
         const std::string original = CopyFixture(f.fixture, path);
-        EXPECT_TRUE(Open(path, f.version)->Save());
+        EXPECT_TRUE(Open(path, f.version)->Save()) << "the file already holds this tag";
         EXPECT_TRUE(SameBytes(ReadFile(path), original));
-    }
-}
-
-TEST(TagSaving, SettersWithoutSaveChangeNothingOnDisk)
-{
-    ScratchDir dir;
-    for (const StoredFile& f : everyFormat)
-    {
-        SCOPED_TRACE(Describe(f));
-        const std::string path = dir / f.name;
-        const std::string original = CopyFixture(f.fixture, path);
         {
             std::unique_ptr<MusicFormat> format = Open(path, f.version);
             format->SetTitle(wxS("Never saved"));
