@@ -207,6 +207,34 @@ TEST(TagReading, BrokenAndMissingFilesReadAsNoTagAndUnknownLength)
     }
 }
 
+TEST(TagReading, FilesTheUserMayNotReadHaveNoTagAndUnknownLength)
+{
+    ScratchDir dir;
+    const struct
+    {
+        const char* fixture;
+        const char* name;
+        int version;
+    } cases[] = {{"id3v1v2.mp3", "a.mp3", 0}, {"id3v1v2.mp3", "b.mp3", 1}, {"tone.flac", "c.flac", 0},
+                 {"tone.ogg", "d.ogg", 0},    {"tone.m4a", "e.m4a", 0}};
+    for (const auto& c : cases)
+    {
+        const std::string path = dir / c.name;
+        CopyFixture(c.fixture, path);
+        ASSERT_EQ(chmod(path.c_str(), 0), 0);
+        // Root reads any file, so the reading runs as a user the permissions apply to.
+        const int status = RunInChild(
+            [&] {
+                const std::unique_ptr<MusicFormat> format = MusicFile(Wx(path)).OpenFormat(c.version);
+                const bool blank = format->GetTitle().empty() && format->GetArtist().empty() &&
+                                   format->GetYear().empty() && format->GetTrack().empty();
+                return !format->HasTag() && blank && format->GetLength() == wxS("?") ? 0 : 1;
+            },
+            true);
+        EXPECT_EQ(status, 0) << c.name;
+    }
+}
+
 TEST(TagReading, Mp3CutInsideItsTagKeepsWhatWasReadableAndHasNoLength)
 {
     const std::unique_ptr<MusicFormat> v2 = OpenFixture("truncated.mp3", 1);
