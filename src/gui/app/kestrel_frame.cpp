@@ -18,6 +18,9 @@
 #include "gui/app/help_opener.h"
 #include "gui/app/history_menu.h"
 #include "gui/app/language_setup.h"
+#include "gui/list/list_ctrl_panel.h"
+#include "gui/list/ma_liste.h"
+#include "gui/list/mon_choicebook.h"
 
 wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame)
     EVT_CLOSE(Kestrel__Frame::OnClose)
@@ -134,8 +137,10 @@ void Kestrel__Frame::BuildPanes()
     m_notebookSizer = new wxBoxSizer(wxHORIZONTAL);
     m_notebookPanel->SetSizer(m_notebookSizer);
 
-    // The list pane takes this place when it is placed.
-    m_listPane = new wxPanel(m_splitter);
+    m_listCtrlPanel = new ListCtrlPanel(m_splitter);
+    m_listPane = m_listCtrlPanel;
+    // The Edit menu acts on the "MP3 ID3 V2" list.
+    m_editMenuList = m_listCtrlPanel->GetChoicebook()->GetList(PageMp3V2);
 
     m_folderPane = new wxPanel(m_splitter);
     m_folderSizer = new wxBoxSizer(wxVERTICAL);
@@ -165,6 +170,10 @@ void Kestrel__Frame::PlaceTree(wxWindow* tree)
 void Kestrel__Frame::PlaceListPane(wxWindow* listPane)
 {
     wxWindow* previous = m_listPane;
+    if (previous == m_listCtrlPanel)
+        m_listCtrlPanel = nullptr;
+    if (m_editMenuList && previous->IsDescendant(m_editMenuList))
+        m_editMenuList = nullptr;
     m_splitter->ReplaceWindow(previous, listPane);
     previous->Destroy();
     m_listPane = listPane;
@@ -180,6 +189,8 @@ void Kestrel__Frame::SaveState()
 {
     SaveFrameGeometry(this);
     ConfigWriteLong(wxS("/tree/splitter"), m_splitter->GetSashPosition());
+    if (m_listCtrlPanel)
+        m_listCtrlPanel->GetChoicebook()->GetList(PageMp3V2)->SaveColumnWidths();
 }
 
 void Kestrel__Frame::OnClose(wxCloseEvent& event)

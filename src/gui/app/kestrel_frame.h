@@ -10,6 +10,7 @@
 
 #include "gui/app/help_opener.h"
 
+class ListCtrlPanel;
 class wxBoxSizer;
 class wxMenu;
 class wxMenuItem;
@@ -36,6 +37,9 @@ public:
     void PlaceListPane(wxWindow* listPane);
     void PlaceNotebook(wxWindow* notebook);
 
+    // The list pane with the five music lists.
+    ListCtrlPanel* GetListCtrlPanel() const { return m_listCtrlPanel; }
+
     wxMenu* GetEditMenu() const { return m_editMenu; }
     wxMenu* GetHistoryMenu() const { return m_historyMenu; }
     wxMenuItem* GetHistoryItem() const { return m_historyItem; }
@@ -55,7 +59,8 @@ public:
     // How the Help command starts the PDF viewer or the browser.
     void SetHelpActions(HelpActions actions) { m_helpActions = std::move(actions); }
 
-    // Writes what the next start restores: maximised state, size, position, sash.
+    // Writes what the next start restores: maximised state, size, position, sash, and the
+    // column widths of the "MP3 ID3 V2" list.
     void SaveState();
 
 private:
@@ -80,6 +85,7 @@ private:
     wxPanel* m_folderPane = nullptr;
     wxBoxSizer* m_folderSizer = nullptr;
     wxWindow* m_listPane = nullptr;
+    ListCtrlPanel* m_listCtrlPanel = nullptr;
     wxPanel* m_notebookPanel = nullptr;
     wxBoxSizer* m_notebookSizer = nullptr;
     wxWindow* m_editMenuList = nullptr;
