@@ -72,7 +72,7 @@ TEST_F(ComboPathTest, TypingOffersTheMatchingSubFolders)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(wxString(c.typed).utf8_string());
-        Type(m_library + c.typed);
+        Type(m_root + c.typed);
         EXPECT_TRUE(PopupShown());
         std::vector<wxString> offered = Completions();
         std::sort(offered.begin(), offered.end());
@@ -99,7 +99,7 @@ TEST_F(ComboPathTest, ClickedCompletionFillsTheFieldWithoutOpeningIt)
     SelectLikeUser(Folder(wxS("B")));
     WaitForScans(1);
     FocusCombo();
-    Type(m_library + wxS("/Al"));
+    Type(m_root + wxS("/Al"));
     ASSERT_EQ(Completions(), std::vector<wxString>{Folder(wxS("Alpha"))});
     completionList* list = m_combo->GetCompletionList();
     // GTK lays the rows out some time after the popup is shown.

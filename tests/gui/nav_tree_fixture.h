@@ -1,6 +1,6 @@
 #pragma once
 // A folder pane (path combo above the tree) beside the five music lists in a plain frame,
-// over a small library made of copies of the fixtures:
+// over a small library (NavLibrary) made of copies of the fixtures:
 //   A/id3v1v2.mp3, A/Sub/tone.flac, Alpha/, alpine/, B/tone.ogg, C/, D/
 
 #include <wx/filefn.h>
@@ -20,18 +20,49 @@
 #include "gui/nav/mon_arbo.h"
 #include "gui_test_support.h"
 
+// The library on disk.
+class NavLibrary
+{
+public:
+    void Create(const wxString& root)
+    {
+        m_root = root;
+        for (const wchar_t* folder : {L"/A/Sub", L"/Alpha", L"/alpine", L"/B", L"/C", L"/D"})
+            ASSERT_TRUE(wxFileName::Mkdir(m_root + folder, 0700, wxPATH_MKDIR_FULL));
+        AddFixture(wxS("id3v1v2.mp3"), wxS("A/id3v1v2.mp3"));
+        AddFixture(wxS("tone.flac"), wxS("A/Sub/tone.flac"));
+        AddFixture(wxS("tone.ogg"), wxS("B/tone.ogg"));
+    }
+
+    void AddFixture(const wxString& fixture, const wxString& target) const
+    {
+        ASSERT_TRUE(wxCopyFile(wxS(KESTREL_FIXTURES "/") + fixture, Folder(target)));
+    }
+
+    const wxString& Root() const { return m_root; }
+    wxString Folder(const wxString& relative) const { return m_root + wxS("/") + relative; }
+
+private:
+    wxString m_root;
+};
+
+// Writes a folder history to the settings, oldest entry first.
+inline void StoreHistory(std::initializer_list<wxString> entries, long index)
+{
+    int k = 0;
+    for (const wxString& entry : entries)
+        ConfigWriteString(wxString::Format(wxS("/tree/history/path%d"), ++k), entry);
+    ConfigWriteLong(wxS("/tree/history/index"), index);
+}
+
 class NavTreeTest : public GuiTest
 {
 protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        m_library = m_scratch + wxS("/library");
-        for (const wchar_t* folder : {L"/A/Sub", L"/Alpha", L"/alpine", L"/B", L"/C", L"/D"})
-            ASSERT_TRUE(wxFileName::Mkdir(m_library + folder, 0700, wxPATH_MKDIR_FULL));
-        AddFixture(wxS("id3v1v2.mp3"), wxS("A/id3v1v2.mp3"));
-        AddFixture(wxS("tone.flac"), wxS("A/Sub/tone.flac"));
-        AddFixture(wxS("tone.ogg"), wxS("B/tone.ogg"));
+        m_library.Create(m_scratch + wxS("/library"));
+        m_root = m_library.Root();
     }
 
     void TearDown() override
@@ -42,12 +73,8 @@ protected:
         GuiTest::TearDown();
     }
 
-    void AddFixture(const wxString& fixture, const wxString& target)
-    {
-        ASSERT_TRUE(wxCopyFile(wxS(KESTREL_FIXTURES "/") + fixture, Folder(target)));
-    }
-
-    wxString Folder(const wxString& relative) const { return m_library + wxS("/") + relative; }
+    void AddFixture(const wxString& fixture, const wxString& target) { m_library.AddFixture(fixture, target); }
+    wxString Folder(const wxString& relative) const { return m_library.Folder(relative); }
 
     // Builds the window; settings the tree reads at construction must be written before.
     void MakeWindow()
@@ -92,15 +119,8 @@ protected:
 
     long Rows(MusicPage page) const { return m_lists->GetList(page)->GetModel().GetRowCount(); }
 
-    void StoreHistory(std::initializer_list<wxString> entries, long index)
-    {
-        int k = 0;
-        for (const wxString& entry : entries)
-            ConfigWriteString(wxString::Format(wxS("/tree/history/path%d"), ++k), entry);
-        ConfigWriteLong(wxS("/tree/history/index"), index);
-    }
-
-    wxString m_library;
+    NavLibrary m_library;
+    wxString m_root;
     wxFrame* m_frame = nullptr;
     MonChoicebook* m_lists = nullptr;
     ComboPath* m_combo = nullptr;

@@ -17,10 +17,13 @@
 #include "gui/app/frame_ids.h"
 #include "gui/app/help_opener.h"
 #include "gui/app/history_menu.h"
+#include "gui/app/kestrel_app.h"
 #include "gui/app/language_setup.h"
 #include "gui/list/list_ctrl_panel.h"
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
+#include "gui/nav/combo_path.h"
+#include "gui/nav/mon_arbo.h"
 
 wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame)
     EVT_CLOSE(Kestrel__Frame::OnClose)
@@ -88,6 +91,10 @@ Kestrel__Frame::Kestrel__Frame(wxWindow* parent, const wxString& title)
 
     BuildPanes();
 
+    auto* app = dynamic_cast<Kestrel__App*>(wxTheApp);
+    if (app && !app->GetStartFolder().empty())
+        SelectFolder(app->GetStartFolder());
+
     const long sash = ConfigReadLong(wxS("/tree/splitter"), -1);
     if (sash != -1)
         m_splitter->SetSashPosition(static_cast<int>(sash));
@@ -146,6 +153,7 @@ void Kestrel__Frame::BuildPanes()
     m_folderSizer = new wxBoxSizer(wxVERTICAL);
     m_folderSizer->AddSpacer(kComboTreeGap);
     m_folderPane->SetSizer(m_folderSizer);
+    BuildFolderPane();
 
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
     mainSizer->Add(m_splitter, 1, wxEXPAND | wxALL, 0);
@@ -153,6 +161,25 @@ void Kestrel__Frame::BuildPanes()
     m_splitter->SplitVertically(m_folderPane, m_listPane, kInitialSash);
     SetSizer(mainSizer);
     mainSizer->Fit(this);
+}
+
+void Kestrel__Frame::BuildFolderPane()
+{
+    MonChoicebook* lists = m_listCtrlPanel->GetChoicebook();
+    m_pathCombo = new ComboPath(m_folderPane, wxID_ANY);
+    m_tree = new MonArbo(m_folderPane, lists);
+    PlacePathCombo(m_pathCombo);
+    PlaceTree(m_tree);
+    m_pathCombo->SetTree(m_tree);
+    lists->SetRescanHandler([tree = m_tree] { tree->Rescan(); });
+    SetHistoryMover([tree = m_tree](long step) { tree->MoveInHistory(step); });
+    ShowHistoryInPathCombo(StoredHistory());
+}
+
+void Kestrel__Frame::SelectFolder(const wxString& folder)
+{
+    m_tree->SelectWithoutScan(folder);
+    m_pathCombo->ShowFolder(folder);
 }
 
 void Kestrel__Frame::PlacePathCombo(wxWindow* combo)
@@ -246,10 +273,20 @@ void Kestrel__Frame::RebuildHistory(bool reloadSwitch)
     if (reloadSwitch) {
         const bool hasHistory = ConfigReadBool(wxS("/tree/has_history"), true);
         m_historyItem->Enable(hasHistory);
-        if (!hasHistory)
+        if (!hasHistory) {
+            ShowHistoryInPathCombo(wxArrayString());
             return;
+        }
     }
-    FillHistoryMenu(m_historyMenu);
+    ShowHistoryInPathCombo(FillHistoryMenu(m_historyMenu));
+}
+
+void Kestrel__Frame::ShowHistoryInPathCombo(const wxArrayString& entries)
+{
+    m_pathCombo->ClearSuggestions();
+    for (const wxString& entry : entries)
+        m_pathCombo->AddSuggestion(entry);
+    m_pathCombo->ShowFolder(m_tree->GetPath());
 }
 
 void Kestrel__Frame::OnEditMenuState(wxCommandEvent& event)

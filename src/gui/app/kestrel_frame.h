@@ -10,7 +10,9 @@
 
 #include "gui/app/help_opener.h"
 
+class ComboPath;
 class ListCtrlPanel;
+class MonArbo;
 class wxBoxSizer;
 class wxMenu;
 class wxMenuItem;
@@ -40,6 +42,13 @@ public:
     // The list pane with the five music lists.
     ListCtrlPanel* GetListCtrlPanel() const { return m_listCtrlPanel; }
 
+    // The folder pane's path combo and folder tree.
+    ComboPath* GetPathCombo() const { return m_pathCombo; }
+    MonArbo* GetTree() const { return m_tree; }
+    // Selects folder in the tree and shows it in the path combo, without scanning it or
+    // recording it in the history (the command-line folder).
+    void SelectFolder(const wxString& folder);
+
     wxMenu* GetEditMenu() const { return m_editMenu; }
     wxMenu* GetHistoryMenu() const { return m_historyMenu; }
     wxMenuItem* GetHistoryItem() const { return m_historyItem; }
@@ -66,7 +75,10 @@ public:
 private:
     void BuildMenuBar();
     void BuildPanes();
+    void BuildFolderPane();
     void RebuildHistory(bool reloadSwitch);
+    // The path combo's drop-down offers the history entries; its text shows the tree's folder.
+    void ShowHistoryInPathCombo(const wxArrayString& entries);
 
     void OnClose(wxCloseEvent& event);
     void OnQuit(wxCommandEvent& event);
@@ -86,6 +98,8 @@ private:
     wxBoxSizer* m_folderSizer = nullptr;
     wxWindow* m_listPane = nullptr;
     ListCtrlPanel* m_listCtrlPanel = nullptr;
+    ComboPath* m_pathCombo = nullptr;
+    MonArbo* m_tree = nullptr;
     wxPanel* m_notebookPanel = nullptr;
     wxBoxSizer* m_notebookSizer = nullptr;
     wxWindow* m_editMenuList = nullptr;

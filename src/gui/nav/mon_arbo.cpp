@@ -19,6 +19,8 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
+const wxSize kTreeBestSize(100, 100);
+
 // Selects folder with the flag that makes the selection handler ignore the change set, and
 // restores the flag whatever the selection does.
 class ProgrammaticSelection
@@ -50,6 +52,11 @@ MonArbo::~MonArbo()
     // A walk still running must not post to this window once it is gone.
     if (m_scan)
         m_scan->ForgetOwner();
+}
+
+wxSize MonArbo::DoGetBestSize() const
+{
+    return kTreeBestSize;
 }
 
 void MonArbo::SetPath(const wxString& folder)

@@ -40,6 +40,11 @@ public:
     // empties its fields and their suggestion lists.
     void SetTagFieldsReset(std::function<void()> reset) { m_resetTagFields = std::move(reset); }
 
+protected:
+    // The pane decides the tree's size. The default, the extent of the inner tree control,
+    // grows once the tree has been laid out, which made the main window grow when shown.
+    wxSize DoGetBestSize() const override;
+
 private:
     void OnSelectionChanged(wxTreeEvent& event);
     void OnScanDone(wxCommandEvent& event);
