@@ -10,6 +10,9 @@
 
 #include "core/app/config.h"
 #include "gui/app/frame_ids.h"
+#include "gui/list/list_ctrl_panel.h"
+#include "gui/nav/combo_path.h"
+#include "gui/nav/mon_arbo.h"
 #include "kestrel_frame_fixture.h"
 
 namespace {
@@ -179,7 +182,7 @@ TEST_F(FrameTest, EditMenuStateFollowsEvent7777)
         for (int value : {c.before, c.value}) {
             wxCommandEvent event(wxEVT_MENU, ID_EDIT_MENU_STATE);
             event.SetInt(value);
-            frame->GetListPaneParent()->GetEventHandler()->AddPendingEvent(event);
+            frame->GetSplitter()->GetEventHandler()->AddPendingEvent(event);
             Pump(20);
         }
         EXPECT_EQ(edit->IsEnabled(ID_MENU_DELETE), c.deleteEnabled);
@@ -191,12 +194,11 @@ TEST_F(FrameTest, EditMenuStateFollowsEvent7777)
 TEST_F(FrameTest, EditCommandsAreQueuedToTheListAsRefreshDeleteSelectAll)
 {
     Kestrel__Frame* frame = MakeFrame();
-    auto* list = new wxPanel(frame->GetListPaneParent());
+    auto* list = new wxPanel(frame->GetSplitter());
     std::vector<int> received;
     for (int id : {ID_LIST_REFRESH, ID_LIST_DELETE_SELECTED, ID_LIST_SELECT_ALL})
         list->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { received.push_back(event.GetId()); }, id);
 
-    Command(ID_MENU_REFRESH);  // nothing to send it to yet
     frame->SetEditMenuList(list);
     Command(ID_MENU_REFRESH);
     Command(ID_MENU_DELETE);
@@ -206,7 +208,7 @@ TEST_F(FrameTest, EditCommandsAreQueuedToTheListAsRefreshDeleteSelectAll)
     EXPECT_EQ(received, (std::vector<int>{ID_LIST_REFRESH, ID_LIST_DELETE_SELECTED, ID_LIST_SELECT_ALL}));
 }
 
-TEST_F(FrameTest, PanesOfferSlotsInTheirLayout)
+TEST_F(FrameTest, PanesAreLaidOutAroundTheSplitter)
 {
     Kestrel__Frame* frame = MakeFrame();
     wxSplitterWindow* splitter = frame->GetSplitter();
@@ -217,26 +219,18 @@ TEST_F(FrameTest, PanesOfferSlotsInTheirLayout)
     EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_VERTICAL);
     EXPECT_EQ(splitter->GetSashPosition(), 250);
     EXPECT_EQ(splitter->GetWindow1(), frame->GetFolderPane());
+    EXPECT_EQ(splitter->GetWindow2(), frame->GetListCtrlPanel());
 
-    // Placed in reverse order: the combo still ends up above the gap and the tree below.
-    auto* tree = new wxPanel(frame->GetFolderPane());
-    auto* combo = new wxPanel(frame->GetFolderPane());
-    frame->PlaceTree(tree);
-    frame->PlacePathCombo(combo);
+    // Folder pane: path combo, a 5-pixel gap, the tree taking the rest.
     wxSizerItemList& slots = frame->GetFolderSizer()->GetChildren();
     ASSERT_EQ(slots.size(), 3u);
-    EXPECT_EQ(slots[0]->GetWindow(), combo);
+    EXPECT_EQ(slots[0]->GetWindow(), frame->GetPathCombo());
     EXPECT_EQ(slots[0]->GetProportion(), 0);
     EXPECT_TRUE(slots[1]->IsSpacer());
     EXPECT_EQ(slots[1]->GetSize().y, 5);
-    EXPECT_EQ(slots[2]->GetWindow(), tree);
+    EXPECT_EQ(slots[2]->GetWindow(), frame->GetTree());
     EXPECT_EQ(slots[2]->GetProportion(), 1);
     EXPECT_TRUE(slots[2]->GetFlag() & wxEXPAND);
-
-    auto* listPane = new wxPanel(frame->GetListPaneParent());
-    frame->PlaceListPane(listPane);
-    EXPECT_EQ(splitter->GetWindow2(), listPane);
-    EXPECT_EQ(splitter->GetSashPosition(), 250);
 
     auto* notebook = new wxPanel(frame->GetNotebookPanel());
     frame->PlaceNotebook(notebook);
@@ -244,7 +238,10 @@ TEST_F(FrameTest, PanesOfferSlotsInTheirLayout)
     EXPECT_EQ(frame->GetNotebookSizer()->GetItem(notebook)->GetProportion(), 1);
 
     frame->Show();
+    wxWindow* combo = frame->GetPathCombo();
+    wxWindow* tree = frame->GetTree();
     EXPECT_TRUE(PumpUntil([&] { return tree->GetSize().y > combo->GetSize().y; }));
     EXPECT_EQ(tree->GetPosition().y - (combo->GetPosition().y + combo->GetSize().y), 5);
     EXPECT_EQ(tree->GetSize().x, frame->GetFolderPane()->GetClientSize().x);
+    EXPECT_EQ(notebook->GetSize().x, frame->GetNotebookPanel()->GetClientSize().x);
 }

@@ -12,9 +12,11 @@ bool Kestrel__App::OnInit()
     SetVendorName(wxS("Bramblesoft"));
     SetAppName(wxS("Kestrel"));
     wxSystemOptions::SetOption(wxS("mac.listctrl.always_use_generic"), 1);
-    m_startFolder = StartFolderFromArgs(argv.GetArguments());
+    const wxString startFolder = StartFolderFromArgs(argv.GetArguments());
 
     auto* frame = new Kestrel__Frame(nullptr, wxS("Kestrel"));
+    if (!startFolder.empty())
+        frame->SelectFolder(startFolder);
     RestoreFrameGeometry(frame);
     frame->Show(true);
 

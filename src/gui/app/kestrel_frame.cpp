@@ -17,7 +17,6 @@
 #include "gui/app/frame_ids.h"
 #include "gui/app/help_opener.h"
 #include "gui/app/history_menu.h"
-#include "gui/app/kestrel_app.h"
 #include "gui/app/language_setup.h"
 #include "gui/list/list_ctrl_panel.h"
 #include "gui/list/ma_liste.h"
@@ -91,10 +90,6 @@ Kestrel__Frame::Kestrel__Frame(wxWindow* parent, const wxString& title)
 
     BuildPanes();
 
-    auto* app = dynamic_cast<Kestrel__App*>(wxTheApp);
-    if (app && !app->GetStartFolder().empty())
-        SelectFolder(app->GetStartFolder());
-
     const long sash = ConfigReadLong(wxS("/tree/splitter"), -1);
     if (sash != -1)
         m_splitter->SetSashPosition(static_cast<int>(sash));
@@ -145,7 +140,6 @@ void Kestrel__Frame::BuildPanes()
     m_notebookPanel->SetSizer(m_notebookSizer);
 
     m_listCtrlPanel = new ListCtrlPanel(m_splitter);
-    m_listPane = m_listCtrlPanel;
     // The Edit menu acts on the "MP3 ID3 V2" list.
     m_editMenuList = m_listCtrlPanel->GetChoicebook()->GetList(PageMp3V2);
 
@@ -158,7 +152,7 @@ void Kestrel__Frame::BuildPanes()
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
     mainSizer->Add(m_splitter, 1, wxEXPAND | wxALL, 0);
     mainSizer->Add(m_notebookPanel, 0, wxEXPAND | wxALL, 0);
-    m_splitter->SplitVertically(m_folderPane, m_listPane, kInitialSash);
+    m_splitter->SplitVertically(m_folderPane, m_listCtrlPanel, kInitialSash);
     SetSizer(mainSizer);
     mainSizer->Fit(this);
 }
@@ -192,18 +186,6 @@ void Kestrel__Frame::PlaceTree(wxWindow* tree)
 {
     m_folderSizer->Add(tree, 1, wxEXPAND | wxALL, 0);
     m_folderPane->Layout();
-}
-
-void Kestrel__Frame::PlaceListPane(wxWindow* listPane)
-{
-    wxWindow* previous = m_listPane;
-    if (previous == m_listCtrlPanel)
-        m_listCtrlPanel = nullptr;
-    if (m_editMenuList && previous->IsDescendant(m_editMenuList))
-        m_editMenuList = nullptr;
-    m_splitter->ReplaceWindow(previous, listPane);
-    previous->Destroy();
-    m_listPane = listPane;
 }
 
 void Kestrel__Frame::PlaceNotebook(wxWindow* notebook)

@@ -24,19 +24,17 @@ public:
     Kestrel__Frame(wxWindow* parent, const wxString& title);
 
     // Where the pane controls live: the path combo and the tree are children of the folder
-    // pane, the list pane a child of the splitter, the notebook a child of the notebook
-    // panel. Each Place* puts its control in its slot: the combo above the 5-pixel gap, the
-    // tree below it, the list pane on the splitter's right side, the notebook filling its panel.
+    // pane (left of the splitter), the list pane the splitter's right side, the notebook a
+    // child of the notebook panel. Each Place* puts its control in its slot: the combo above
+    // the 5-pixel gap, the tree below it, the notebook filling its panel.
     wxPanel* GetFolderPane() const { return m_folderPane; }
     wxBoxSizer* GetFolderSizer() const { return m_folderSizer; }
-    wxSplitterWindow* GetListPaneParent() const { return m_splitter; }
     wxPanel* GetNotebookPanel() const { return m_notebookPanel; }
     wxBoxSizer* GetNotebookSizer() const { return m_notebookSizer; }
     wxSplitterWindow* GetSplitter() const { return m_splitter; }
 
     void PlacePathCombo(wxWindow* combo);
     void PlaceTree(wxWindow* tree);
-    void PlaceListPane(wxWindow* listPane);
     void PlaceNotebook(wxWindow* notebook);
 
     // The list pane with the five music lists.
@@ -96,7 +94,6 @@ private:
     wxSplitterWindow* m_splitter = nullptr;
     wxPanel* m_folderPane = nullptr;
     wxBoxSizer* m_folderSizer = nullptr;
-    wxWindow* m_listPane = nullptr;
     ListCtrlPanel* m_listCtrlPanel = nullptr;
     ComboPath* m_pathCombo = nullptr;
     MonArbo* m_tree = nullptr;
