@@ -27,7 +27,7 @@ TEST(SuggestionPool, CountsEachSourceOfAValue)
 
     pool.Withdraw(wxS("X"));
     EXPECT_EQ(pool.CountOf(wxS("X")), 1);
-    EXPECT_EQ(pool.PendingRemovals(), 0u) << "one row still offers X";
+    EXPECT_TRUE(pool.TakeUpdate(5).removals.empty()) << "one row still offers X";
 
     pool.Withdraw(wxS("X"));
     pool.Withdraw(wxS("never offered"));
@@ -48,8 +48,10 @@ TEST(SuggestionPool, ChangesUndoneBeforeTheUpdateLeaveNothingPending)
     pool.Withdraw(wxS("fleeting"));
     pool.Withdraw(wxS("shown"));
     pool.Add(wxS("shown"));
-    EXPECT_EQ(pool.PendingAdditions(), 0u);
-    EXPECT_EQ(pool.PendingRemovals(), 0u);
+    const SuggestionPool::Update update = pool.TakeUpdate(1);
+    EXPECT_FALSE(update.rebuild);
+    EXPECT_TRUE(update.additions.empty());
+    EXPECT_TRUE(update.removals.empty());
     EXPECT_EQ(pool.CountOf(wxS("shown")), 1);
     EXPECT_EQ(pool.CountOf(wxS("fleeting")), 0);
 }
@@ -118,6 +120,7 @@ TEST(SuggestionPool, ManyRemovalsTurnIntoARebuildInOrdinalOrder)
             EXPECT_EQ(update.additions, (std::vector<wxString>{wxS("Zeta"), wxS("alpha")}));
             EXPECT_TRUE(update.texts.empty());
         }
-        EXPECT_EQ(pool.PendingRemovals() + pool.PendingAdditions(), 0u);
+        const SuggestionPool::Update next = pool.TakeUpdate(c.shown);
+        EXPECT_TRUE(next.additions.empty() && next.removals.empty() && !next.rebuild) << "nothing is left pending";
     }
 }

@@ -56,18 +56,6 @@ int SuggestionPool::CountOf(const wxString& text) const
     return it == m_counts.end() ? 0 : it->second;
 }
 
-size_t SuggestionPool::PendingRemovals() const
-{
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_removals.size();
-}
-
-size_t SuggestionPool::PendingAdditions() const
-{
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_additions.size();
-}
-
 SuggestionPool::Update SuggestionPool::TakeUpdate(size_t shown)
 {
     std::lock_guard<std::mutex> guard(m_lock);

@@ -34,8 +34,6 @@ public:
 
     // How many sources offer text (0 when none).
     int CountOf(const wxString& text) const;
-    size_t PendingRemovals() const;
-    size_t PendingAdditions() const;
 
     // The update that brings a list of `shown` items in line with the pool; the pending
     // changes are then considered shown.
