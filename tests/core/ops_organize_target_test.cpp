@@ -65,11 +65,8 @@ TEST(OrganizeTarget, FoldersAndTargetFromPatternAndTags)
     for (const TargetCase& c : cases) {
         std::vector<wxString> expected{c.destination};
         expected.insert(expected.end(), c.chain.begin(), c.chain.end());
-        const std::vector<wxString> chain = OrganizeFolderChain(c.row, c.pattern, c.destination, c.replacement);
+        const std::vector<wxString> chain = OrganizeTargetBuilder(c.pattern, c.destination, c.replacement).FolderChain(c.row);
         EXPECT_EQ(chain, expected) << c.name << ": " << Describe(chain);
-        EXPECT_EQ(OrganizeTargetPath(c.row, c.pattern, c.destination, c.replacement),
-                  expected.back() + wxS("/01.mp3"))
-            << c.name;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <set>
+#include <unordered_map>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +23,11 @@ public:
     RowRunner(const OrganizePlan& plan, bool removeEmptyFolders, const FileSystemCalls& calls)
         : m_plan(plan), m_removeEmptyFolders(removeEmptyFolders), m_calls(calls)
     {
+        if (!removeEmptyFolders)
+            return;
+        for (const OrganizeAction& action : plan.actions)
+            if (action.kind == OrganizeActionKind::Move)
+                ++m_movesLeft[NormalizedPath(ParentFolder(action.from))];
     }
 
     // Runs the actions [first, last) of one row.
@@ -81,31 +86,37 @@ private:
         default:
             break;
         }
-        if (const wxString* folder = FailedFolderAbove(action.to)) {
-            result.message = _("Cannot create the folder ") + *folder;
-            return;
-        }
-        const bool move = action.kind == OrganizeActionKind::Move;
-        const TransferResult done = move ? MoveFileReplacing(action.from, action.to, m_calls)
-                                         : CopyFileReplacing(action.from, action.to, false, m_calls);
+        TransferResult done;
+        if (const wxString* folder = FailedFolderAbove(action.to))
+            done.message = _("Cannot create the folder ") + *folder;
+        else if (action.kind == OrganizeActionKind::Copy)
+            done = CopyFileReplacing(action.from, action.to, false, m_calls);
+        else
+            done = MoveFileReplacing(action.from, action.to, m_calls);
         result.ok = done.ok;
         result.message = done.message;
-        if (done.ok && move && m_removeEmptyFolders)
-            RemoveIfEmpty(ParentFolder(action.from));
+        if (action.kind == OrganizeActionKind::Move && m_removeEmptyFolders)
+            RemoveIfEmptied(ParentFolder(action.from), done.ok);
     }
 
-    void RemoveIfEmpty(const wxString& folder)
+    // Called after every move out of `folder`. While a later file of the run still sits in
+    // the folder it cannot be empty, so only the last move out of it tries to remove it; when
+    // that move failed, its file is still there.
+    void RemoveIfEmptied(const wxString& folder, bool moved)
     {
-        if (m_plan.targetFolders.count(NormalizedPath(folder)))
+        const wxString key = NormalizedPath(folder);
+        if (--m_movesLeft[key] > 0 || !moved || m_plan.targetFolders.count(key))
             return;
-        // rmdir only ever removes an empty folder; anything left inside keeps it, which is fine.
+        // rmdir only ever removes an empty folder; anything else left inside keeps it.
         ::rmdir(folder.fn_str());
     }
 
     const OrganizePlan& m_plan;
     bool m_removeEmptyFolders;
     const FileSystemCalls& m_calls;
-    std::set<wxString> m_failedFolders;
+    PathSet m_failedFolders;
+    // Per source folder: the moves of the run out of it not yet done.
+    std::unordered_map<wxString, size_t, PathHash> m_movesLeft;
 };
 
 } // namespace

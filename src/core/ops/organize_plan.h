@@ -2,12 +2,23 @@
 // An organize run planned before anything is touched: the dry run prints it, the worker hands
 // it to the executor, the tests inspect it without a disk write.
 
-#include <set>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/string.h>
 
 #include "core/ops/organize_row.h"
+
+// Hashes a path by its characters, for the path sets of a run.
+struct PathHash
+{
+    size_t operator()(const wxString& path) const
+    {
+        return std::hash<std::wstring_view>()(std::wstring_view(path.wc_str(), path.length()));
+    }
+};
+using PathSet = std::unordered_set<wxString, PathHash>;
 
 enum class OrganizeMode
 {
@@ -20,7 +31,7 @@ enum class OrganizeActionKind
     CreateFolder,  // `to` is the folder
     Copy,          // `from` -> `to`, replacing a file already at `to`
     Move,          // the same, and the source goes
-    InPlace,       // `from` already is `to` (same file): nothing to do, not a failure
+    InPlace,       // `from` already is `to`: nothing to do, not a failure
     Fail           // the row cannot be filed; `reason` says why, the file is not touched
 };
 
@@ -41,13 +52,14 @@ struct OrganizePlan
     size_t rowCount = 0;
     // Every folder level the run files into, the destination included, in normalised form;
     // emptied-folder removal never takes one of these away from a later row.
-    std::set<wxString> targetFolders;
+    PathSet targetFolders;
 };
 
 // Builds the plan for `rows` filed below `destination` by `pattern` (nothing for an empty
-// pattern). It looks at the disk only to skip folders that exist and to recognise a file that
-// is already its own target. Within the run no target is written twice: a row whose target an
-// earlier row of the same run produces fails, and its file stays where it is.
+// pattern). It looks at the disk only for the folders: which exist, and whether a file is in
+// the way of one. Within the run no target is written twice: a row whose target an earlier row
+// of the same run produces fails, and its file stays where it is; nor is a file of the run
+// overwritten by another one.
 OrganizePlan BuildOrganizePlan(const std::vector<OrganizeRow>& rows, const wxString& pattern,
                                const wxString& destination, OrganizeMode mode, const wxString& replacement);
 

@@ -28,14 +28,6 @@ wxString SafePiece(const wxString& piece, const wxString& replacement)
 
 } // namespace
 
-std::vector<PatternToken> OrganizeTokens(const OrganizeRow& row)
-{
-    return {{wxS("%1"), TokenValue(row.artist, _("Unknown artist"))},
-            {wxS("%2"), TokenValue(row.album, _("Unknown album"))},
-            {wxS("%3"), TokenValue(row.year, _("Unknown year"))},
-            {wxS("%4"), TokenValue(row.genre, _("Unknown genre"))}};
-}
-
 std::vector<PatternToken> OrganizePreviewTokens()
 {
     return {{wxS("%1"), _("<Artist>")},
@@ -44,28 +36,41 @@ std::vector<PatternToken> OrganizePreviewTokens()
             {wxS("%4"), _("<Genre>")}};
 }
 
-std::vector<wxString> OrganizeFolderChain(const OrganizeRow& row, const wxString& pattern,
-                                          const wxString& destination, const wxString& replacement)
+OrganizeTargetBuilder::OrganizeTargetBuilder(const wxString& pattern, const wxString& destination,
+                                             const wxString& replacement)
+    : m_pattern(pattern),
+      m_destination(destination),
+      m_replacement(replacement),
+      m_unknownArtist(_("Unknown artist")),
+      m_unknownAlbum(_("Unknown album")),
+      m_unknownYear(_("Unknown year")),
+      m_unknownGenre(_("Unknown genre"))
 {
-    wxString relative = SubstituteTokens(pattern, OrganizeTokens(row));
-    CleanFileName(relative, replacement);
+}
 
-    std::vector<wxString> chain{destination};
-    wxString folder = destination;
+std::vector<PatternToken> OrganizeTargetBuilder::Tokens(const OrganizeRow& row) const
+{
+    return {{wxS("%1"), TokenValue(row.artist, m_unknownArtist)},
+            {wxS("%2"), TokenValue(row.album, m_unknownAlbum)},
+            {wxS("%3"), TokenValue(row.year, m_unknownYear)},
+            {wxS("%4"), TokenValue(row.genre, m_unknownGenre)}};
+}
+
+std::vector<wxString> OrganizeTargetBuilder::FolderChain(const OrganizeRow& row) const
+{
+    wxString relative = SubstituteTokens(m_pattern, Tokens(row));
+    CleanFileName(relative, m_replacement);
+
+    std::vector<wxString> chain{m_destination};
+    wxString folder = m_destination;
     size_t start = 0;
     while (start < relative.length()) {
         size_t slash = relative.find(wxUniChar('/'), start);
         if (slash == wxString::npos)
             slash = relative.length();
-        folder += wxS("/") + SafePiece(relative.substr(start, slash - start), replacement);
+        folder += wxS("/") + SafePiece(relative.substr(start, slash - start), m_replacement);
         chain.push_back(folder);
         start = slash + 1;
     }
     return chain;
-}
-
-wxString OrganizeTargetPath(const OrganizeRow& row, const wxString& pattern, const wxString& destination,
-                            const wxString& replacement)
-{
-    return OrganizeFolderChain(row, pattern, destination, replacement).back() + wxS("/") + row.name;
 }
