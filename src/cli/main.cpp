@@ -18,6 +18,9 @@ struct Command
 
 const Command commands[] = {
     {L"list", L"print the rows the music lists show for a folder", RunList},
+    {L"set", L"write tag fields into files, as the tag editor's save does", RunSet},
+    {L"copy-tags", L"copy fields between the ID3v2 and ID3v1 tags of MP3 files", RunCopyTags},
+    {L"organize", L"copy or move music files into folders built from their tags", RunOrganize},
 };
 
 void PrintUsage()

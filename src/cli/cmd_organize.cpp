@@ -1,0 +1,191 @@
+// kestrel-cli organize: copies or moves music files into folders built from their tags, as
+// the organize tab does.
+
+#include <atomic>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "cli_output.h"
+#include "commands.h"
+#include "core/ops/organize_executor.h"
+#include "core/ops/organize_plan.h"
+#include "core/ops/ops_settings.h"
+#include "core/ops/tag_values.h"
+#include "core/tags/music_file.h"
+#include "tag_write_output.h"
+
+namespace
+{
+const wchar_t* const organizeHelp =
+    L"Usage: kestrel-cli organize --copy|--move [--dry-run] [--] PATTERN DEST FILE...\n\n"
+    L"Files each music FILE below the existing folder DEST, in the folders PATTERN builds\n"
+    L"from its tags, as Kestrel's organize tab does: %1 artist, %2 album, %3 year, %4 genre,\n"
+    L"\"/\" between folder levels (for example \"%4/%1/%2\"). An empty tag gives \"Unknown\n"
+    L"artist\" and so on. MP3 files are filed by their ID3v2 tag. Accented letters are\n"
+    L"folded and characters a file name may not hold are replaced by the text of the\n"
+    L"\"/notebook/replace_char\" setting (\"_\"); a file already at the target is replaced.\n"
+    L"Two files of one run never land on the same name: the later one fails and stays.\n"
+    L"After a move, a folder left empty is removed when \"/notebook/clean_dir\" is on (the\n"
+    L"default).\n\n"
+    L"  --dry-run   print the planned actions and touch nothing\n\n"
+    L"Prints one line per file, tab-separated: \"copied\" or \"moved\" with source and target,\n"
+    L"\"kept\" with a file that already is its own target, or \"failed\" with source, target\n"
+    L"and the reason. --dry-run prints the plan instead: \"mkdir FOLDER\", \"copy\" or \"move\"\n"
+    L"SOURCE TARGET, \"keep\" PATH, \"fail\" SOURCE TARGET REASON.\n\n"
+    L"Exit status: 0 all filed (or all would be), 1 any file failed, 2 bad arguments.\n";
+
+struct OrganizeRequest
+{
+    bool modeGiven = false;
+    OrganizeMode mode = OrganizeMode::Copy;
+    bool dryRun = false;
+    std::vector<wxString> operands;  // PATTERN, DEST, FILE...
+};
+
+// Empty message: the request is complete.
+wxString ParseArguments(const CliArgs& args, OrganizeRequest& request)
+{
+    bool operandsOnly = false;
+    for (const wxString& arg : args) {
+        if (operandsOnly || !arg.StartsWith(wxS("-")) || arg == wxS("-")) {
+            request.operands.push_back(arg);
+        } else if (arg == wxS("--")) {
+            operandsOnly = true;
+        } else if (arg == wxS("--dry-run")) {
+            request.dryRun = true;
+        } else if (arg == wxS("--copy") || arg == wxS("--move")) {
+            const OrganizeMode mode = arg == wxS("--copy") ? OrganizeMode::Copy : OrganizeMode::Move;
+            if (request.modeGiven && request.mode != mode)
+                return wxS("give either --copy or --move");
+            request.mode = mode;
+            request.modeGiven = true;
+        } else {
+            return wxS("unknown option ") + arg;
+        }
+    }
+    if (!request.modeGiven)
+        return wxS("--copy or --move is needed");
+    if (request.operands.size() < 3)
+        return wxS("PATTERN, DEST and at least one FILE are needed");
+    if (request.operands[0].empty())
+        return wxS("the pattern is empty");
+    return wxString();
+}
+
+// Absolute, with "." and ".." resolved: how the lists and the tree give paths.
+wxString AbsolutePath(const wxString& path)
+{
+    wxFileName name(path);
+    name.MakeAbsolute();
+    name.Normalize(wxPATH_NORM_DOTS);
+    return name.GetFullPath();
+}
+
+// The same for a folder, without a trailing separator ("/" stays "/").
+wxString AbsoluteFolder(const wxString& folder)
+{
+    wxFileName name = wxFileName::DirName(folder);
+    name.MakeAbsolute();
+    name.Normalize(wxPATH_NORM_DOTS);
+    const wxString path = name.GetPath();
+    return path.empty() ? wxString(wxS("/")) : path;
+}
+
+// The row the "MP3 ID3 V2" list (for another format, its own list) shows for the file.
+OrganizeRow RowOfFile(const wxString& path, const MusicFormat& format)
+{
+    const TagValues tags = ReadTagValues(format);
+    const MusicFile file(path);
+    const wxString folder = file.GetDirectory().empty() ? wxString(wxS("/")) : file.GetDirectory();
+    return OrganizeRow{file.GetFileName(), tags[TagField::Artist], tags[TagField::Album],
+                       tags[TagField::Year], tags[TagField::Genre], folder};
+}
+
+void PrintPlan(const OrganizePlan& plan)
+{
+    for (const OrganizeAction& a : plan.actions) {
+        switch (a.kind) {
+        case OrganizeActionKind::CreateFolder:
+            PrintOut(wxS("mkdir\t") + EscapeCliCell(a.to) + wxS("\n"));
+            break;
+        case OrganizeActionKind::Copy:
+        case OrganizeActionKind::Move:
+            PrintOut((a.kind == OrganizeActionKind::Copy ? wxS("copy\t") : wxS("move\t")) + EscapeCliCell(a.from) +
+                     wxS("\t") + EscapeCliCell(a.to) + wxS("\n"));
+            break;
+        case OrganizeActionKind::InPlace:
+            PrintOut(wxS("keep\t") + EscapeCliCell(a.from) + wxS("\n"));
+            break;
+        case OrganizeActionKind::Fail:
+            PrintOut(wxS("fail\t") + EscapeCliCell(a.from) + wxS("\t") + EscapeCliCell(a.to) + wxS("\t") +
+                     EscapeCliCell(a.reason) + wxS("\n"));
+            break;
+        }
+    }
+}
+
+void PrintRowResult(const OrganizeRowResult& r)
+{
+    if (!r.ok) {
+        PrintOut(wxS("failed\t") + EscapeCliCell(r.source) + wxS("\t") + EscapeCliCell(r.target) + wxS("\t") +
+                 EscapeCliCell(r.message) + wxS("\n"));
+    } else if (r.kind == OrganizeActionKind::InPlace) {
+        PrintOut(wxS("kept\t") + EscapeCliCell(r.source) + wxS("\n"));
+    } else {
+        PrintOut((r.kind == OrganizeActionKind::Move ? wxS("moved\t") : wxS("copied\t")) + EscapeCliCell(r.source) +
+                 wxS("\t") + EscapeCliCell(r.target) + wxS("\n"));
+    }
+}
+
+bool PlanHasFailures(const OrganizePlan& plan)
+{
+    for (const OrganizeAction& a : plan.actions)
+        if (a.kind == OrganizeActionKind::Fail)
+            return true;
+    return false;
+}
+}  // namespace
+
+int RunOrganize(const CliArgs& args)
+{
+    if (args.size() == 1 && IsHelpOption(args[0])) {
+        PrintOut(organizeHelp);
+        return 0;
+    }
+    OrganizeRequest request;
+    const wxString problem = ParseArguments(args, request);
+    if (!problem.empty())
+        return UsageError(wxS("organize"), problem);
+    const wxString destination = AbsoluteFolder(request.operands[1]);
+    if (!wxDirExists(destination))
+        return UsageError(wxS("organize"), wxS("no such folder: ") + request.operands[1]);
+
+    std::vector<OrganizeRow> rows;
+    for (size_t i = 2; i < request.operands.size(); ++i) {
+        const wxString path = AbsolutePath(request.operands[i]);
+        const MusicFile file(path);
+        const std::unique_ptr<MusicFormat> format = file.OpenFormat(file.GetExtension() == wxS("mp3") ? 1 : 0);
+        if (!format)
+            return UsageError(wxS("organize"), wxS("not a music file: ") + request.operands[i]);
+        rows.push_back(RowOfFile(path, *format));
+    }
+
+    const OrganizePlan plan =
+        BuildOrganizePlan(rows, request.operands[0], destination, request.mode, ReadReplacementText());
+    int status = 0;
+    if (request.dryRun) {
+        PrintPlan(plan);
+        status = PlanHasFailures(plan) ? 1 : 0;
+    } else {
+        const std::atomic<bool> stop{false};
+        const OrganizeOutcome outcome =
+            RunOrganizePlan(plan, ReadRemoveEmptyFolders(), OrganizeObserver{{}, PrintRowResult}, stop);
+        status = outcome.errorCount > 0 ? 1 : 0;
+    }
+    if (!OutputOk()) {
+        PrintError(wxS("kestrel-cli organize: cannot write the output\n"));
+        return 1;
+    }
+    return status;
+}

@@ -1,0 +1,31 @@
+#include "tag_write_output.h"
+
+#include "cli_output.h"
+
+wxString EscapeCliCell(const wxString& cell)
+{
+    wxString escaped = cell;
+    escaped.Replace(wxS("\\"), wxS("\\\\"));  // first, so the escapes below stay single
+    escaped.Replace(wxS("\t"), wxS("\\t"));
+    escaped.Replace(wxS("\n"), wxS("\\n"));
+    return escaped;
+}
+
+int PrintTagWriteResults(const wxString& command, const std::vector<TagWriteResult>& results)
+{
+    bool allSaved = true;
+    for (const TagWriteResult& result : results) {
+        wxString line = (result.ok ? wxS("saved\t") : wxS("failed\t")) + EscapeCliCell(result.path);
+        for (const wxString& value : result.values.text)
+            line += wxS("\t") + EscapeCliCell(value);
+        if (!result.ok)
+            line += wxS("\t") + EscapeCliCell(result.message);
+        PrintOut(line + wxS("\n"));
+        allSaved = allSaved && result.ok;
+    }
+    if (!OutputOk()) {
+        PrintError(wxS("kestrel-cli ") + command + wxS(": cannot write the output\n"));
+        return 1;
+    }
+    return allSaved ? 0 : 1;
+}

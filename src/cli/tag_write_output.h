@@ -1,0 +1,17 @@
+#pragma once
+// The lines kestrel-cli set and copy-tags print: one per file, tab-separated, so scripts can
+// split them. "saved" or "failed", the path, the six fields as the file now holds them
+// (Title, Artist, Album, Year, Genre, Track), and for a failure the reason.
+
+#include <vector>
+
+#include <wx/string.h>
+
+#include "core/ops/tag_write_result.h"
+
+// A text as one tab-separated cell: tab, newline and backslash written as \t, \n and \\.
+wxString EscapeCliCell(const wxString& cell);
+
+// Prints one line per result; returns the exit status: 0 when every file was saved, 1 when
+// any failed or the output could not be written.
+int PrintTagWriteResults(const wxString& command, const std::vector<TagWriteResult>& results);

@@ -1,0 +1,257 @@
+// kestrel-cli set, copy-tags and organize, run as a script would run them, on copies of the
+// fixtures, with a settings file of their own.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+
+#include "core/app/config.h"
+#include "ops_test_support.h"
+
+extern char** environ;
+
+namespace {
+
+struct CliRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Drain(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(got));
+    ::close(fd);
+    return text;
+}
+
+// Runs kestrel-cli with `args`; stdout and stderr go to files, so a long output cannot block.
+CliRun RunCli(const ScratchFolder& scratch, const std::vector<wxString>& args)
+{
+    std::vector<std::string> argv{KESTREL_CLI};
+    for (const wxString& a : args)
+        argv.push_back(a.utf8_str().data());
+    std::vector<char*> pointers;
+    for (std::string& a : argv)
+        pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+
+    const std::string outPath = (scratch / wxS("cli.out")).utf8_str().data();
+    const std::string errPath = (scratch / wxS("cli.err")).utf8_str().data();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    CliRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, KESTREL_CLI, &actions, nullptr, pointers.data(), environ) == 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = Drain(::open(outPath.c_str(), O_RDONLY));
+    run.err = Drain(::open(errPath.c_str(), O_RDONLY));
+    return run;
+}
+
+std::string Utf8(const wxString& s)
+{
+    return s.utf8_str().data();
+}
+
+// Every file below `folder` with its content: what a run may or may not have changed.
+std::map<std::string, std::string> Snapshot(const wxString& folder)
+{
+    std::map<std::string, std::string> files;
+    wxArrayString paths;
+    wxDir::GetAllFiles(folder, &paths, wxString(), wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    for (const wxString& path : paths)
+        files[Utf8(path.Mid(folder.length()))] = ReadBytes(path);
+    return files;
+}
+
+// The CLI reads its settings from the private store the fixture sets up.
+class Cli : public PrivateSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        PrivateSettingsTest::SetUp();
+        m_in = m_scratch / wxS("in");
+        m_out = m_scratch / wxS("out");
+        wxFileName::Mkdir(m_out, 0700, wxPATH_MKDIR_FULL);
+        CopyFixture("id3v1v2.mp3", m_in + wxS("/both.mp3"));
+        CopyFixture("id3v2.mp3", m_in + wxS("/v2only.mp3"));
+        CopyFixture("tone.flac", m_in + wxS("/tone.flac"));
+    }
+
+    CliRun Run(const std::vector<wxString>& args) { return RunCli(m_work, args); }
+    wxString In(const wchar_t* name) const { return m_in + wxS("/") + name; }
+
+    ScratchFolder m_scratch;
+    ScratchFolder m_work;  // the output files of each run
+    wxString m_in;
+    wxString m_out;
+};
+
+TEST_F(Cli, BadArgumentsChangeNothingAndExitTwo)
+{
+    const std::vector<std::vector<wxString>> cases = {
+        {wxS("set"), In(L"both.mp3")},
+        {wxS("set"), wxS("--title"), wxS("x")},
+        {wxS("set"), wxS("--tag"), wxS("v3"), wxS("--title"), wxS("x"), In(L"both.mp3")},
+        {wxS("set"), wxS("--colour"), wxS("red"), In(L"both.mp3")},
+        {wxS("set"), In(L"both.mp3"), wxS("--title")},
+        {wxS("copy-tags"), In(L"both.mp3")},
+        {wxS("copy-tags"), wxS("v2-to-v1")},
+        {wxS("copy-tags"), wxS("v2-to-v1"), wxS("--fields"), wxS("title,colour"), In(L"both.mp3")},
+        {wxS("copy-tags"), wxS("v2-to-v1"), wxS("--case"), wxS("title"), In(L"both.mp3")},
+        {wxS("organize"), wxS("%1"), m_out, In(L"both.mp3")},
+        {wxS("organize"), wxS("--copy"), wxS("--move"), wxS("%1"), m_out, In(L"both.mp3")},
+        {wxS("organize"), wxS("--move"), wxS("%1"), m_out},
+        {wxS("organize"), wxS("--move"), wxS(""), m_out, In(L"both.mp3")},
+        {wxS("organize"), wxS("--move"), wxS("%1"), m_scratch / wxS("nowhere"), In(L"both.mp3")},
+        {wxS("organize"), wxS("--move"), wxS("%1"), m_out, In(L"both.mp3"), m_scratch / wxS("notes.txt")},
+    };
+    WriteBytes(m_scratch / wxS("notes.txt"), "not music");
+    const auto before = Snapshot(m_scratch.Path());
+    for (const std::vector<wxString>& args : cases) {
+        std::string line;
+        for (const wxString& a : args)
+            line += " " + Utf8(a);
+        const CliRun run = Run(args);
+        EXPECT_EQ(run.status, 2) << line;
+        EXPECT_TRUE(run.out.empty()) << line;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << line << ": " << run.err;
+    }
+    EXPECT_EQ(Snapshot(m_scratch.Path()), before);
+}
+
+TEST_F(Cli, HelpOfEachCommand)
+{
+    for (const wxString command : {wxS("set"), wxS("copy-tags"), wxS("organize")}) {
+        const CliRun run = Run({command, wxS("--help")});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.out.find("Usage: kestrel-cli " + Utf8(command)), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("Exit status"), std::string::npos);
+    }
+}
+
+TEST_F(Cli, SetWritesTheGivenFieldsAndReportsEachFile)
+{
+    const wxString locked = In(L"locked.mp3");
+    CopyFixture("id3v2.mp3", locked);
+    ::chmod(locked.fn_str(), 0444);
+    const std::string lockedBytes = ReadBytes(locked);
+
+    const CliRun run = Run({wxS("set"), wxS("--artist"), wxS("Tab\there\\"), wxS("--year"), wxS("1987x"),
+                            In(L"both.mp3"), In(L"tone.flac"), locked});
+
+    EXPECT_EQ(run.status, 1);
+    const std::string expected = "saved\t" + Utf8(In(L"both.mp3")) + "\tZoë's Song\tTab\\there\\\\\tÜbergang\t1987\tRock\t7\n" +
+                                 "saved\t" + Utf8(In(L"tone.flac")) + "\tFlac Title\tTab\\there\\\\\tFlac Album\t1987\tAmbient\t5\n" +
+                                 "failed\t" + Utf8(locked) + "\tZoë's Song\tKestrel Ensemble\tÜbergang\t2004\tRock\t7\t";
+    EXPECT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3);
+    EXPECT_EQ(TagsOf(In(L"both.mp3"), 0), Tags(L"V1 Title", L"V1 Artist", L"V1 Album", L"1999", L"Jazz", L"3"));
+    EXPECT_EQ(ReadBytes(locked), lockedBytes);
+
+    const CliRun v1 = Run({wxS("set"), wxS("--tag"), wxS("v1"), wxS("--title"), wxS(""), In(L"both.mp3")});
+    EXPECT_EQ(v1.status, 0) << v1.err;
+    EXPECT_EQ(TagsOf(In(L"both.mp3"), 0), Tags(L"", L"V1 Artist", L"V1 Album", L"1999", L"Jazz", L"3"));
+}
+
+TEST_F(Cli, CopyTagsAppliesTheOptionsAndRefusesOtherFormats)
+{
+    ConfigWriteString(wxS("/notebook/capitalize"), wxS("'"));
+    const CliRun prepare = Run({wxS("set"), wxS("--artist"), wxS("o'neil and-co"), In(L"v2only.mp3")});
+    ASSERT_EQ(prepare.status, 0) << prepare.err;
+    const std::string flacBytes = ReadBytes(In(L"tone.flac"));
+
+    const CliRun run = Run({wxS("copy-tags"), wxS("v2-to-v1"), wxS("--fields"), wxS("artist,year"), wxS("--only-blank"),
+                            wxS("--case"), wxS("capitalize"), In(L"both.mp3"), In(L"v2only.mp3"), In(L"tone.flac")});
+
+    EXPECT_EQ(run.status, 1);
+    const std::string expected = "saved\t" + Utf8(In(L"both.mp3")) + "\tV1 Title\tV1 Artist\tV1 Album\t1999\tJazz\t3\n" +
+                                 "saved\t" + Utf8(In(L"v2only.mp3")) + "\t\tO'Neil And-co\t\t2004\t\t\n" +
+                                 "failed\t" + Utf8(In(L"tone.flac")) + "\t";
+    EXPECT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
+    EXPECT_EQ(ReadBytes(In(L"tone.flac")), flacBytes);
+    EXPECT_EQ(TagsOf(In(L"v2only.mp3"), 1)[TagField::Artist], wxS("o'neil and-co")) << "the source stays";
+
+    const CliRun back = Run({wxS("copy-tags"), wxS("v1-to-v2"), wxS("--fields"), wxS("title"), In(L"both.mp3")});
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(TagsOf(In(L"both.mp3"), 1)[TagField::Title], wxS("V1 Title"));
+}
+
+TEST_F(Cli, OrganizeDryRunPrintsThePlanAndTouchesNothing)
+{
+    const auto before = Snapshot(m_scratch.Path());
+    const CliRun run = Run({wxS("organize"), wxS("--move"), wxS("--dry-run"), wxS("%1/%2"), m_out, In(L"both.mp3"),
+                            In(L"v2only.mp3"), In(L"tone.flac"), In(L"v2only.mp3")});
+    EXPECT_EQ(run.status, 1) << "a file given twice would land on its own name";
+    const std::string out = Utf8(m_out);
+    const std::string expected =
+        "mkdir\t" + out + "/Kestrel Ensemble\n" +
+        "mkdir\t" + out + "/Kestrel Ensemble/Ubergang\n" +
+        "move\t" + Utf8(In(L"both.mp3")) + "\t" + out + "/Kestrel Ensemble/Ubergang/both.mp3\n" +
+        "move\t" + Utf8(In(L"v2only.mp3")) + "\t" + out + "/Kestrel Ensemble/Ubergang/v2only.mp3\n" +
+        "mkdir\t" + out + "/Flac Artist\n" +
+        "mkdir\t" + out + "/Flac Artist/Flac Album\n" +
+        "move\t" + Utf8(In(L"tone.flac")) + "\t" + out + "/Flac Artist/Flac Album/tone.flac\n" +
+        "fail\t" + Utf8(In(L"v2only.mp3")) + "\t" + out + "/Kestrel Ensemble/Ubergang/v2only.mp3\t";
+    EXPECT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 8);
+    EXPECT_EQ(Snapshot(m_scratch.Path()), before);
+}
+
+TEST_F(Cli, OrganizeFilesEachFileAndFailsACollision)
+{
+    ConfigWriteString(wxS("/notebook/replace_char"), wxS("-"));
+    CopyFixture("id3v2.mp3", m_scratch / wxS("other/v2only.mp3"));  // same tags and name as in/v2only.mp3
+    const std::string v2Bytes = ReadBytes(In(L"v2only.mp3"));
+
+    const CliRun run = Run({wxS("organize"), wxS("--move"), wxS("%1: %3/"), m_out, In(L"v2only.mp3"),
+                            m_scratch / wxS("other/v2only.mp3"), In(L"tone.flac")});
+
+    EXPECT_EQ(run.status, 1);
+    const std::string out = Utf8(m_out);
+    const std::string expected = "moved\t" + Utf8(In(L"v2only.mp3")) + "\t" + out + "/Kestrel Ensemble- 2004/v2only.mp3\n" +
+                                 "failed\t" + Utf8(m_scratch / wxS("other/v2only.mp3")) + "\t" + out +
+                                 "/Kestrel Ensemble- 2004/v2only.mp3\t";
+    EXPECT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
+    EXPECT_NE(run.out.find("moved\t" + Utf8(In(L"tone.flac")) + "\t" + out + "/Flac Artist- 2011/tone.flac\n"),
+              std::string::npos);
+    EXPECT_EQ(ReadBytes(m_out + wxS("/Kestrel Ensemble- 2004/v2only.mp3")), v2Bytes);
+    EXPECT_EQ(ReadBytes(m_scratch / wxS("other/v2only.mp3")), v2Bytes) << "the second file stays where it was";
+    EXPECT_TRUE(wxDirExists(m_in)) << "both.mp3 is still in it";
+}
+
+TEST_F(Cli, OrganizeRemovesEmptiedFoldersOnlyWhenTheSettingSaysSo)
+{
+    for (const bool clean : {true, false}) {
+        ConfigWriteBool(wxS("/notebook/clean_dir"), clean);
+        const wxString folder = m_scratch / (clean ? wxS("clean") : wxS("keep"));
+        CopyFixture("tone.flac", folder + wxS("/tone.flac"));
+        const CliRun run = Run({wxS("organize"), wxS("--move"), wxS("%4"), m_out, folder + wxS("/tone.flac")});
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(wxDirExists(folder), !clean);
+        EXPECT_TRUE(wxDirExists(m_scratch.Path()));
+        wxRemoveFile(m_out + wxS("/Ambient/tone.flac"));
+    }
+}
+
+} // namespace
