@@ -66,13 +66,23 @@ class PrivateSettingsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        m_hadConfigHome = wxGetEnv(wxS("XDG_CONFIG_HOME"), &m_oldConfigHome);
         wxSetEnv(wxS("XDG_CONFIG_HOME"), m_configHome.Path());
         delete wxConfigBase::Set(nullptr);
     }
-    void TearDown() override { delete wxConfigBase::Set(nullptr); }
+    void TearDown() override
+    {
+        delete wxConfigBase::Set(nullptr);
+        if (m_hadConfigHome)
+            wxSetEnv(wxS("XDG_CONFIG_HOME"), m_oldConfigHome);
+        else
+            wxUnsetEnv(wxS("XDG_CONFIG_HOME"));
+    }
 
     wxInitializer m_wx;  // the settings store needs wx's application traits
     ScratchFolder m_configHome;
+    bool m_hadConfigHome = false;
+    wxString m_oldConfigHome;
 };
 
 #include "core/ops/tag_values.h"

@@ -116,7 +116,7 @@ private:
     const FileSystemCalls& m_calls;
     PathSet m_failedFolders;
     // Per source folder: the moves of the run out of it not yet done.
-    std::unordered_map<wxString, size_t, PathHash> m_movesLeft;
+    std::unordered_map<wxString, size_t, TextHash> m_movesLeft;
 };
 
 } // namespace

@@ -41,7 +41,7 @@ struct FolderTagsHash
 {
     size_t operator()(const FolderTags& t) const
     {
-        const PathHash hash;
+        const TextHash hash;
         return hash(t.row->artist) ^ (hash(t.row->album) * 3) ^ (hash(t.row->year) * 5) ^ (hash(t.row->genre) * 7);
     }
 };
@@ -150,7 +150,7 @@ private:
     PathSet m_sources;         // every source of the run: not to be overwritten by another row
     PathSet m_claimedTargets;  // targets claimed by earlier rows
     PathSet m_plannedFolders;  // folders the plan already creates
-    std::unordered_map<wxString, FileIdentity, PathHash> m_folderIds;
+    std::unordered_map<wxString, FileIdentity, TextHash> m_folderIds;
     std::unordered_map<FolderTags, FolderChain, FolderTagsHash> m_chains;
 };
 

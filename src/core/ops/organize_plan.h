@@ -10,15 +10,15 @@
 
 #include "core/ops/organize_row.h"
 
-// Hashes a path by its characters, for the path sets of a run.
-struct PathHash
+// Hashes a text by its characters, for the path sets and look-ups of a run.
+struct TextHash
 {
     size_t operator()(const wxString& path) const
     {
         return std::hash<std::wstring_view>()(std::wstring_view(path.wc_str(), path.length()));
     }
 };
-using PathSet = std::unordered_set<wxString, PathHash>;
+using PathSet = std::unordered_set<wxString, TextHash>;
 
 enum class OrganizeMode
 {
