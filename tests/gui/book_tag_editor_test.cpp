@@ -3,23 +3,10 @@
 
 #include <sys/stat.h>
 
-#include <wx/ffile.h>
 #include <wx/notebook.h>
 
 #include "book_test_support.h"
 #include "gui/ops/book_ids.h"
-
-namespace {
-
-std::string Bytes(const wxString& path)
-{
-    wxFFile file(path, wxS("rb"));
-    std::string bytes(size_t(file.Length()), '\0');
-    file.Read(bytes.data(), bytes.size());
-    return bytes;
-}
-
-} // namespace
 
 class BookTagEditor : public BookTest
 {
@@ -128,12 +115,12 @@ TEST_F(BookTagEditor, SavingWritesOnlyTheChangedFieldIntoEverySelectedFile)
 
 TEST_F(BookTagEditor, CancelInTheConfirmationWritesNothing)
 {
-    const std::string bytes = Bytes(m_both);
+    const std::string bytes = FileBytes(m_both);
     SelectNamed(PageMp3V2, {L"a.mp3"});
     SettleFields();
     RightBox().GetField(TagField::Title)->SetValue(wxS("Never Saved"));
     SaveWith(ID_BOOK_SAVE_ID3V2, wxID_CANCEL);
-    EXPECT_EQ(Bytes(m_both), bytes);
+    EXPECT_EQ(FileBytes(m_both), bytes);
     EXPECT_NE(List(PageMp3V2).GetCellText(RowNamed(PageMp3V2, wxS("a.mp3")), ColTitle), wxS("Never Saved"));
 }
 

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -35,12 +36,14 @@ inline void PrintTo(const wxString& text, std::ostream* out)
     *out << '"' << text.utf8_str().data() << '"';
 }
 
-// A message box that must show `message` under `caption`, answered with `answer`.
+// A message box that must show `message` under `caption`, answered with `answer`;
+// `whileShown` looks at the windows while the box is up.
 class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox>
 {
 public:
-    ExpectMessageBox(const wxString& message, const wxString& caption, int answer = wxID_OK)
-        : m_message(message), m_caption(caption), m_answer(answer)
+    ExpectMessageBox(const wxString& message, const wxString& caption, int answer = wxID_OK,
+                     std::function<void()> whileShown = {})
+        : m_message(message), m_caption(caption), m_answer(answer), m_whileShown(std::move(whileShown))
     {
     }
 
@@ -49,6 +52,8 @@ protected:
     {
         EXPECT_EQ(dialog->GetMessage(), m_message);
         EXPECT_EQ(dialog->GetCaption(), m_caption);
+        if (m_whileShown)
+            m_whileShown();
         return m_answer;
     }
 
@@ -58,11 +63,26 @@ private:
     wxString m_message;
     wxString m_caption;
     int m_answer;
+    std::function<void()> m_whileShown;
 };
 
-// The generic progress window asks the modal hook although it is not modal and ignores
-// the answer; inside wxTEST_DIALOG it has to be expected like a dialog.
-using ExpectProgressWindow = wxExpectDismissableModal<wxGenericProgressDialog>;
+// The generic progress window may ask the modal hook although it is not modal (and then
+// ignores the answer); inside wxTEST_DIALOG it is expected as an optional dialog.
+inline wxExpectDismissableModal<wxGenericProgressDialog> ExpectProgressWindow()
+{
+    return wxExpectDismissableModal<wxGenericProgressDialog>(wxID_OK).Optional();
+}
+
+// The whole content of a file ("" when it cannot be read).
+inline std::string FileBytes(const wxString& path)
+{
+    wxFFile file;
+    if (!wxFileExists(path) || !file.Open(path, wxS("rb")))
+        return std::string();
+    std::string bytes(size_t(file.Length()), '\0');
+    file.Read(bytes.data(), bytes.size());
+    return bytes;
+}
 
 class BookTest : public GuiTest
 {

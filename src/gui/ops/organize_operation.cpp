@@ -78,6 +78,6 @@ void OrganizeOperation::OnEnd()
 void OrganizeOperation::CloseProgressWindow()
 {
     if (m_progress)
-        delete m_progress;  // at once, so the windows it disabled are usable again right away
+        m_progress->Destroy();
     m_progress = nullptr;
 }
