@@ -1,4 +1,6 @@
+#include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
@@ -83,4 +85,23 @@ TEST_F(LanguageTest, FrenchCatalogTranslatesMenusAndStatus)
     m_frame = nullptr;
     Pump(20);
     EXPECT_EQ(wxGetTranslation(wxS("Welcome!")), wxS("Welcome!"));
+}
+
+TEST_F(FrameTest, DamagedPicturesCostOnlyThePictures)
+{
+    const wxString previousFolder = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(m_scratch));
+    for (const wxString name : {wxS("splashscreen.png"), wxS("kestrel.png")}) {
+        wxFFile file(m_scratch + wxS("/") + name, wxS("w"));
+        file.Write(wxS("\x89PNG\r\n\x1a\n not really"));
+    }
+    // Any message logged while the window builds would come up as a modal box here.
+    wxLog* previousLog = wxLog::SetActiveTarget(new wxLogGui);
+    Kestrel__Frame* frame = MakeFrame();
+    Pump(50);
+    delete wxLog::SetActiveTarget(previousLog);
+    wxSetWorkingDirectory(previousFolder);
+
+    EXPECT_FALSE(frame->GetIcon().IsOk());
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), wxS("Welcome!"));
 }

@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "gui/app/product_info.h"
+#include "gui/app/program_icon.h"
 
 void ShowAboutBox(wxWindow* parent)
 {
@@ -13,5 +14,8 @@ void ShowAboutBox(wxWindow* parent)
     info.SetDescription(_("Puts a music collection in order: tags, names and folders."));
     info.SetCopyright(wxS("(C) 2024 Bramblesoft"));
     info.SetWebSite(ProductWebSite());
+    const wxIcon icon = ProgramIcon();
+    if (icon.IsOk())
+        info.SetIcon(icon);
     wxAboutBox(info, parent);
 }

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <wx/icon.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -18,6 +18,7 @@
 #include "gui/app/help_opener.h"
 #include "gui/app/history_menu.h"
 #include "gui/app/language_setup.h"
+#include "gui/app/program_icon.h"
 #include "gui/list/list_ctrl_panel.h"
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
@@ -51,21 +52,13 @@ wxSplashScreen* ShowSplash()
     if (file.empty())
         return nullptr;
     wxImage picture;
-    if (!picture.LoadFile(file, wxBITMAP_TYPE_ANY) || !picture.IsOk())
-        return nullptr;
+    {
+        wxLogNull quiet;  // a damaged picture only costs the splash, never a message at start
+        if (!picture.LoadFile(file, wxBITMAP_TYPE_ANY) || !picture.IsOk())
+            return nullptr;
+    }
     return new wxSplashScreen(wxBitmap(picture), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0, nullptr,
                               wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
-}
-
-void SetProgramIcon(wxFrame* frame)
-{
-    const wxString file = FindResource(wxS("kestrel.png"));
-    wxImage picture;
-    if (file.empty() || !picture.LoadFile(file, wxBITMAP_TYPE_PNG))
-        return;
-    wxIcon icon;
-    icon.CopyFromBitmap(wxBitmap(picture));
-    frame->SetIcon(icon);
 }
 
 } // namespace
@@ -85,7 +78,9 @@ Kestrel__Frame::Kestrel__Frame(wxWindow* parent, const wxString& title)
     wxInitAllImageHandlers();
     wxSplashScreen* splash = ShowSplash();
 
-    SetProgramIcon(this);
+    const wxIcon icon = ProgramIcon();
+    if (icon.IsOk())
+        SetIcon(icon);
     SetMinSize(kMinimumSize);
 
     BuildPanes();
