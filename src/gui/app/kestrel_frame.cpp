@@ -24,6 +24,7 @@
 #include "gui/list/mon_choicebook.h"
 #include "gui/nav/combo_path.h"
 #include "gui/nav/mon_arbo.h"
+#include "gui/ops/mon_book.h"
 
 wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame)
     EVT_CLOSE(Kestrel__Frame::OnClose)
@@ -36,6 +37,7 @@ wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame)
     EVT_MENU_RANGE(ID_HISTORY_FIRST, ID_HISTORY_LAST, Kestrel__Frame::OnHistoryJump)
     EVT_MENU(ID_HISTORY_CHANGED, Kestrel__Frame::OnHistoryChanged)
     EVT_MENU(ID_EDIT_MENU_STATE, Kestrel__Frame::OnEditMenuState)
+    EVT_MENU(ID_QUICK_MOVE_CHANGED, Kestrel__Frame::OnQuickMoveChanged)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -133,8 +135,11 @@ void Kestrel__Frame::BuildPanes()
     m_notebookPanel = new wxPanel(this);
     m_notebookSizer = new wxBoxSizer(wxHORIZONTAL);
     m_notebookPanel->SetSizer(m_notebookSizer);
+    m_book = new MonBook(m_notebookPanel);
+    PlaceNotebook(m_book);
 
     m_listCtrlPanel = new ListCtrlPanel(m_splitter);
+    m_book->SetChoicebook(m_listCtrlPanel->GetChoicebook());
     // The Edit menu acts on the "MP3 ID3 V2" list.
     m_editMenuList = m_listCtrlPanel->GetChoicebook()->GetList(PageMp3V2);
 
@@ -143,6 +148,7 @@ void Kestrel__Frame::BuildPanes()
     m_folderSizer->AddSpacer(kComboTreeGap);
     m_folderPane->SetSizer(m_folderSizer);
     BuildFolderPane();
+    m_book->SetTree(m_tree);
 
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
     mainSizer->Add(m_splitter, 1, wxEXPAND | wxALL, 0);
@@ -195,6 +201,8 @@ void Kestrel__Frame::SaveState()
     ConfigWriteLong(wxS("/tree/splitter"), m_splitter->GetSashPosition());
     if (m_listCtrlPanel)
         m_listCtrlPanel->GetChoicebook()->GetList(PageMp3V2)->SaveColumnWidths();
+    if (m_book)
+        m_book->SaveState();
 }
 
 void Kestrel__Frame::OnClose(wxCloseEvent& event)
@@ -287,4 +295,9 @@ void Kestrel__Frame::OnEditMenuState(wxCommandEvent& event)
     }
     m_editMenu->Enable(ID_MENU_DELETE, canDelete);
     m_editMenu->Enable(ID_MENU_SELECT_ALL, canSelectAll);
+}
+
+void Kestrel__Frame::OnQuickMoveChanged(wxCommandEvent& event)
+{
+    m_book->RefreshQuickMoveLabel();
 }

@@ -13,6 +13,7 @@
 class ComboPath;
 class ListCtrlPanel;
 class MonArbo;
+class MonBook;
 class wxBoxSizer;
 class wxMenu;
 class wxMenuItem;
@@ -43,6 +44,8 @@ public:
     // The folder pane's path combo and folder tree.
     ComboPath* GetPathCombo() const { return m_pathCombo; }
     MonArbo* GetTree() const { return m_tree; }
+    // The operations notebook below the splitter.
+    MonBook* GetNotebook() const { return m_book; }
     // Selects folder in the tree and shows it in the path combo, without scanning it or
     // recording it in the history (the command-line folder).
     void SelectFolder(const wxString& folder);
@@ -66,8 +69,8 @@ public:
     // How the Help command starts the PDF viewer or the browser.
     void SetHelpActions(HelpActions actions) { m_helpActions = std::move(actions); }
 
-    // Writes what the next start restores: maximised state, size, position, sash, and the
-    // column widths of the "MP3 ID3 V2" list.
+    // Writes what the next start restores: maximised state, size, position, sash, the
+    // column widths of the "MP3 ID3 V2" list and the notebook's tab contents.
     void SaveState();
 
 private:
@@ -86,6 +89,7 @@ private:
     void OnHistoryJump(wxCommandEvent& event);
     void OnHistoryChanged(wxCommandEvent& event);
     void OnEditMenuState(wxCommandEvent& event);
+    void OnQuickMoveChanged(wxCommandEvent& event);
 
     wxLocale m_locale;
     wxMenu* m_historyMenu = nullptr;
@@ -98,6 +102,7 @@ private:
     ComboPath* m_pathCombo = nullptr;
     MonArbo* m_tree = nullptr;
     wxPanel* m_notebookPanel = nullptr;
+    MonBook* m_book = nullptr;
     wxBoxSizer* m_notebookSizer = nullptr;
     wxWindow* m_editMenuList = nullptr;
     HistoryMover m_moveInHistory;
