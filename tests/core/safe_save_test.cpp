@@ -2,16 +2,22 @@
 // be completed leaves the file exactly as it was.
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 
 #include <gtest/gtest.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
 
 #include "audio_payload.h"
 #include "core/tags/music_file.h"
+#include "core/tags/same_size_overwrite.h"
 #include "tags_test_support.h"
 
 using namespace tagtest;
@@ -89,6 +95,54 @@ wxString HugeTitle(size_t bytes)
 {
     return wxString(wxS('x'), bytes);
 }
+
+// A file system mounted for one test, such as a small tmpfs ("size=8m"). Needs the right to
+// mount (root outside a locked-down container).
+class MountedFileSystem
+{
+public:
+    MountedFileSystem(const std::string& where, const char* type, const std::string& options) : m_path(where)
+    {
+        mkdir(m_path.c_str(), 0755);
+        m_mounted = mount("kestrel-test", m_path.c_str(), type, 0, options.c_str()) == 0;
+    }
+    ~MountedFileSystem()
+    {
+        if (m_mounted)
+            umount(m_path.c_str());
+    }
+    MountedFileSystem(const MountedFileSystem&) = delete;
+    MountedFileSystem& operator=(const MountedFileSystem&) = delete;
+
+    bool Mounted() const { return m_mounted; }
+    std::string operator/(const std::string& relative) const { return m_path + "/" + relative; }
+
+    size_t FreeBytes() const
+    {
+        struct statvfs fs;
+        return statvfs(m_path.c_str(), &fs) == 0 ? fs.f_bavail * fs.f_frsize : 0;
+    }
+
+    // Fills the file system until only about `leave` bytes are free (none at all for 0).
+    void Fill(size_t leave)
+    {
+        FILE* filler = std::fopen((m_path + "/filler").c_str(), "wb");
+        if (!filler)
+            return;
+        const std::string chunk(4096, 'f');
+        while (FreeBytes() > leave && std::fwrite(chunk.data(), 1, chunk.size(), filler) == chunk.size() &&
+               std::fflush(filler) == 0)
+        {
+        }
+        std::fclose(filler);
+    }
+
+private:
+    std::string m_path;
+    bool m_mounted = false;
+};
+
+constexpr const char* mountRefused = "mounting a file system is not permitted here";
 
 struct FieldValues
 {
@@ -368,52 +422,6 @@ TEST(TagSaving, WithoutRoomForACopyTheFileIsRewrittenInPlaceOrRestored)
     chmod(dir.Path().c_str(), 0755);
 }
 
-namespace
-{
-// A small tmpfs mounted for one test; needs the right to mount (root outside a locked-down
-// container).
-class SmallFileSystem
-{
-public:
-    explicit SmallFileSystem(const std::string& where, size_t bytes) : m_path(where)
-    {
-        mkdir(m_path.c_str(), 0755);
-        const std::string options = "size=" + std::to_string(bytes);
-        m_mounted = mount("kestrel-test", m_path.c_str(), "tmpfs", 0, options.c_str()) == 0;
-    }
-    ~SmallFileSystem()
-    {
-        if (m_mounted)
-            umount(m_path.c_str());
-    }
-    bool Mounted() const { return m_mounted; }
-
-    size_t FreeBytes() const
-    {
-        struct statvfs fs;
-        return statvfs(m_path.c_str(), &fs) == 0 ? fs.f_bavail * fs.f_frsize : 0;
-    }
-
-    // Fills the file system until only about `leave` bytes are free (none at all for 0).
-    void Fill(size_t leave)
-    {
-        FILE* filler = std::fopen((m_path + "/filler").c_str(), "wb");
-        if (!filler)
-            return;
-        const std::string chunk(4096, 'f');
-        while (FreeBytes() > leave && std::fwrite(chunk.data(), 1, chunk.size(), filler) == chunk.size() &&
-               std::fflush(filler) == 0)
-        {
-        }
-        std::fclose(filler);
-    }
-
-private:
-    std::string m_path;
-    bool m_mounted = false;
-};
-}  // namespace
-
 TEST(TagSaving, FullDiskLeavesTheFileByteIdentical)
 {
     ScratchDir dir;
@@ -425,9 +433,9 @@ TEST(TagSaving, FullDiskLeavesTheFileByteIdentical)
         for (size_t leave : fills)
         {
             SCOPED_TRACE(Describe(f) + " leaving " + std::to_string(leave) + " bytes");
-            SmallFileSystem disk(dir / "disk", 8 * 1024 * 1024);
+            MountedFileSystem disk(dir / "disk", "tmpfs", "size=8m");
             if (!disk.Mounted())
-                GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+                GTEST_SKIP() << mountRefused;
             const std::string path = dir / "disk/" + f.name;
             const std::string original = CopyFixture(f.fixture, path);
             disk.Fill(leave);
@@ -436,4 +444,353 @@ TEST(TagSaving, FullDiskLeavesTheFileByteIdentical)
             EXPECT_EQ(FolderNames(dir / "disk"), (std::vector<std::string>{"filler", f.name}));
         }
     }
+}
+
+namespace
+{
+// A new MP3 title, and whether TagLib's own in-place save of it keeps the file's size, which
+// is when the save may overwrite the old tag in place instead of copying the file.
+struct TitleSave
+{
+    const char* fixture;
+    const char* firstTitle;  // saved by TagLib beforehand, into every copy; null for none
+    int version;
+    std::string title;
+    bool keepsSize;
+};
+
+const TitleSave titleSaves[] = {
+    {"id3v1v2.mp3", nullptr, 1, "New V2", true},
+    {"id3v1v2.mp3", nullptr, 0, "New V1", true},
+    {"picture.mp3", nullptr, 1, "Covered", true},
+    // ID3v1 cuts a title at 30 characters, so any title fits.
+    {"id3v1.mp3", nullptr, 0, "A title far longer than thirty characters", true},
+    // A tag as TagLib writes it, with its default padding, given texts of the same length.
+    {"notag.mp3", "Interlude, take 1", 1, "Interlude, take 2", true},
+    // Shrinking it leaves more padding than TagLib keeps, so TagLib cuts the padding.
+    {"notag.mp3", "Interlude, take 1", 1, "Interlude", false},
+    {"id3v1v2.mp3", nullptr, 1, std::string(64 * 1024, 'x'), false},
+    {"id3v2.mp3", nullptr, 0, "New V1 tag", false},
+    {"notag.mp3", nullptr, 1, "First V2 tag", false},
+};
+
+std::string Describe(const TitleSave& save)
+{
+    return std::string(save.fixture) + (save.firstTitle ? " retitled" : "") + " version " +
+           std::to_string(save.version) + ", title of " + std::to_string(save.title.size()) + " bytes";
+}
+
+// What another program built on TagLib does: the title set and saved in place.
+void TagLibSavesTitle(const std::string& path, int version, const std::string& title)
+{
+    TagLib::MPEG::File file(path.c_str(), true, TagLib::AudioProperties::Average);
+    TagLib::Tag* tag = version == 0 ? static_cast<TagLib::Tag*>(file.ID3v1Tag(true)) : file.ID3v2Tag(true);
+    tag->setTitle(TagLib::String(title, TagLib::String::UTF8));
+    file.save(version == 0 ? TagLib::MPEG::File::ID3v1 : TagLib::MPEG::File::ID3v2, TagLib::File::StripNone,
+              TagLib::ID3v2::v4, TagLib::File::DoNotDuplicate);
+}
+
+// The fixture of `save` at `path`, retitled first where the case says so; its bytes.
+std::string PrepareCopy(const TitleSave& save, const std::string& path)
+{
+    CopyFixture(save.fixture, path);
+    if (save.firstTitle)
+        TagLibSavesTitle(path, 1, save.firstTitle);
+    return ReadFile(path);
+}
+
+ino_t InodeOf(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The bytes of the tag a save did not address: the ID3v1 tag after an ID3v2 save, the ID3v2
+// tag after an ID3v1 save ("" for none).
+std::string OtherTag(const std::string& mp3, int savedVersion)
+{
+    const bool hasV1 = mp3.size() >= 128 && mp3.compare(mp3.size() - 128, 3, "TAG") == 0;
+    if (savedVersion == 1)
+        return hasV1 ? mp3.substr(mp3.size() - 128) : std::string();
+    return mp3.substr(0, mp3.size() - Mp3Audio(mp3).size() - (hasV1 ? 128 : 0));
+}
+
+// One title save made through MusicFormat, and the same made by TagLib in a twin copy.
+struct SavedBeside
+{
+    int saved = 0;
+    bool keptInode = false;
+    std::string before;
+    std::string ours;
+    std::string twin;
+};
+
+SavedBeside SaveBesideTagLib(const std::string& folder, const TitleSave& save)
+{
+    const std::string ours = folder + "/ours.mp3";
+    const std::string twin = folder + "/twin.mp3";
+    SavedBeside result;
+    result.before = PrepareCopy(save, ours);
+    PrepareCopy(save, twin);
+    const ino_t inode = InodeOf(ours);
+    result.saved = SetTitleAndSave(ours, save.version, Wx(save.title));
+    result.keptInode = InodeOf(ours) == inode;
+    TagLibSavesTitle(twin, save.version, save.title);
+    result.ours = ReadFile(ours);
+    result.twin = ReadFile(twin);
+    remove(ours.c_str());
+    remove(twin.c_str());
+    return result;
+}
+}  // namespace
+
+TEST(TagSaving, WritesWhatTagLibsInPlaceSaveWritesAndNothingElse)
+{
+    ScratchDir dir;
+    for (const TitleSave& save : titleSaves)
+    {
+        SCOPED_TRACE(Describe(save));
+        const SavedBeside result = SaveBesideTagLib(dir.Path(), save);
+        ASSERT_EQ(result.saved, 1);
+        EXPECT_TRUE(SameBytes(result.ours, result.twin));
+        EXPECT_EQ(result.twin.size() == result.before.size(), save.keepsSize) << "TagLib's own save";
+        EXPECT_TRUE(SameBytes(Mp3Audio(result.ours), Mp3Audio(result.before)));
+        EXPECT_TRUE(SameBytes(OtherTag(result.ours, save.version), OtherTag(result.before, save.version)));
+    }
+    EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{});
+}
+
+TEST(TagSaving, ATagThatKeepsItsSizeIsOverwrittenInPlaceAndAnyOtherIsSavedInACopy)
+{
+    ScratchDir dir;
+    MountedFileSystem disk(dir / "disk", "tmpfs", "size=8m");
+    if (!disk.Mounted())
+        GTEST_SKIP() << mountRefused;
+    for (const TitleSave& save : titleSaves)
+    {
+        SCOPED_TRACE(Describe(save));
+        const SavedBeside result = SaveBesideTagLib(dir / "disk", save);
+        ASSERT_EQ(result.saved, 1);
+        EXPECT_EQ(result.keptInode, save.keepsSize);
+        EXPECT_TRUE(SameBytes(result.ours, result.twin));
+    }
+}
+
+TEST(TagSaving, WhereAnOverwriteMayTakeNewSpaceEvenAFittingTagIsSavedInACopy)
+{
+    ScratchDir dir;
+    // An overlay stands for the file systems not known to overwrite in place (btrfs, xfs,
+    // network ones): its files may live anywhere below it.
+    for (const char* layer : {"lower", "upper", "work"})
+        mkdir((dir / layer).c_str(), 0755);
+    MountedFileSystem disk(dir / "disk", "overlay",
+                           "lowerdir=" + dir / "lower" + ",upperdir=" + dir / "upper" + ",workdir=" + dir / "work");
+    if (!disk.Mounted())
+        GTEST_SKIP() << mountRefused;
+    for (const TitleSave& save : titleSaves)
+    {
+        if (!save.keepsSize)
+            continue;
+        SCOPED_TRACE(Describe(save));
+        const SavedBeside result = SaveBesideTagLib(dir / "disk", save);
+        ASSERT_EQ(result.saved, 1);
+        EXPECT_FALSE(result.keptInode);
+        EXPECT_TRUE(SameBytes(result.ours, result.twin));
+    }
+}
+
+TEST(TagSaving, OnAFullDiskOnlyTheSavesThatKeepTheSizeSucceedAndTheOthersChangeNothing)
+{
+    ScratchDir dir;
+    for (const TitleSave& save : titleSaves)
+    {
+        SCOPED_TRACE(Describe(save));
+        // What TagLib's save would make of the file, made where there is room.
+        const std::string twin = dir / "twin.mp3";
+        PrepareCopy(save, twin);
+        TagLibSavesTitle(twin, save.version, save.title);
+
+        MountedFileSystem disk(dir / "disk", "tmpfs", "size=8m");
+        if (!disk.Mounted())
+            GTEST_SKIP() << mountRefused;
+        const std::string path = disk / "song.mp3";
+        const std::string before = PrepareCopy(save, path);
+        disk.Fill(0);
+        EXPECT_EQ(SetTitleAndSave(path, save.version, Wx(save.title)), save.keepsSize ? 1 : 0);
+        EXPECT_TRUE(SameBytes(ReadFile(path), save.keepsSize ? ReadFile(twin) : before));
+        EXPECT_EQ(FolderNames(dir / "disk"), (std::vector<std::string>{"filler", "song.mp3"}));
+    }
+}
+
+TEST(TagSaving, OnAFullDiskATagThatFailedToGrowCanStillBeSavedShorter)
+{
+    ScratchDir dir;
+    MountedFileSystem disk(dir / "disk", "tmpfs", "size=8m");
+    if (!disk.Mounted())
+        GTEST_SKIP() << mountRefused;
+    const std::string path = disk / "song.mp3";
+    const std::string original = CopyFixture("id3v1v2.mp3", path);
+    disk.Fill(0);
+
+    std::unique_ptr<MusicFormat> format = Open(path, 1);
+    format->SetTitle(HugeTitle(64 * 1024));
+    ASSERT_FALSE(format->Save());
+    EXPECT_TRUE(SameBytes(ReadFile(path), original));
+    format->SetTitle(wxS("Short"));
+    ASSERT_TRUE(format->Save()) << Utf8(format->SaveError());
+    EXPECT_EQ(Utf8(Open(path, 1)->GetTitle()), "Short");
+    EXPECT_TRUE(SameBytes(Mp3Audio(ReadFile(path)), Mp3Audio(original)));
+}
+
+TEST(TagSaving, ATagThatChangedOnDiskSinceItWasReadGetsTheChangesAddedNotOverwritten)
+{
+    ScratchDir dir;
+    const std::string path = dir / "song.mp3";
+    const std::string original = CopyFixture("id3v1v2.mp3", path);
+    const std::string otherArtist(3000, 'a');
+
+    std::unique_ptr<MusicFormat> format = Open(path, 1);
+    format->SetTitle(wxS("Mine"));
+    {
+        // Another program grows the tag in the meantime.
+        TagLib::MPEG::File other(path.c_str(), false);
+        other.ID3v2Tag(true)->setArtist(TagLib::String(otherArtist, TagLib::String::UTF8));
+        other.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
+                   TagLib::File::DoNotDuplicate);
+    }
+    ASSERT_TRUE(format->Save()) << Utf8(format->SaveError());
+
+    const std::unique_ptr<MusicFormat> reread = Open(path, 1);
+    EXPECT_EQ(Utf8(reread->GetTitle()), "Mine");
+    EXPECT_EQ(Utf8(reread->GetArtist()), otherArtist);
+    EXPECT_EQ(Utf8(reread->GetAlbum()), "Übergang");
+    EXPECT_TRUE(SameBytes(Mp3Audio(ReadFile(path)), Mp3Audio(original)));
+}
+
+TEST(TagSaving, AfterASaveTheObjectShowsWhatTheFileHoldsNotWhatWasSet)
+{
+    ScratchDir dir;
+    const std::string path = dir / "song.mp3";
+    CopyFixture("id3v1.mp3", path);
+    const std::unique_ptr<MusicFormat> format = Open(path, 0);
+    format->SetTitle(wxS("A title far longer than thirty characters"));
+    ASSERT_TRUE(format->Save()) << Utf8(format->SaveError());
+    EXPECT_EQ(Utf8(format->GetTitle()), "A title far longer than thirty");
+    EXPECT_EQ(Utf8(format->GetArtist()), "V1 Artist");
+    EXPECT_EQ(Utf8(format->GetLength()), "0:02");
+}
+
+// Overwrites on a small tmpfs, a file system where they are allowed, of a 12 KiB file that
+// starts "HEADER".
+class SameSizeOverwrite : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_disk = std::make_unique<MountedFileSystem>(m_dir / "disk", "tmpfs", "size=1m");
+        if (!m_disk->Mounted())
+            GTEST_SKIP() << mountRefused;
+        m_path = *m_disk / "file";
+        m_before = WritePlainFile();
+    }
+
+    std::string WritePlainFile()
+    {
+        std::string bytes = "HEADER";
+        bytes.resize(3 * 4096, 'b');
+        WriteFile(m_path, bytes);
+        return bytes;
+    }
+
+    TagOverwrite HeaderOverwrite() const
+    {
+        TagOverwrite overwrite;
+        overwrite.offset = 0;
+        overwrite.fileSize = static_cast<long long>(m_before.size());
+        overwrite.expected = "HEADER";
+        overwrite.bytes = "HEADER" + std::string(100, 'n');
+        return overwrite;
+    }
+
+    ScratchDir m_dir;
+    std::unique_ptr<MountedFileSystem> m_disk;
+    std::string m_path;
+    std::string m_before;
+};
+
+TEST_F(SameSizeOverwrite, WritesOnlyTheRegionIntoTheSameFile)
+{
+    const ino_t inode = InodeOf(m_path);
+    TagOverwrite overwrite = HeaderOverwrite();
+    overwrite.offset = 4096;
+    overwrite.expected = "bbb";
+    int checks = 0;
+    wxString error;
+
+    EXPECT_EQ(OverwriteSameSize(m_path, overwrite, [&] { return ++checks > 0; }, error), OverwriteOutcome::Written);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(error, wxString());
+    std::string expected = m_before;
+    expected.replace(4096, overwrite.bytes.size(), overwrite.bytes);
+    EXPECT_TRUE(SameBytes(ReadFile(m_path), expected));
+    EXPECT_EQ(InodeOf(m_path), inode);
+}
+
+TEST_F(SameSizeOverwrite, LeavesAloneWhatItCannotOverwriteSafely)
+{
+    const struct
+    {
+        const char* what;
+        long long offset;      // -1: keep the header's
+        long long sizeChange;  // added to the file's real size
+        const char* expected;  // null: keep "HEADER"
+        bool sparse;           // the region [4096, 8192) is a hole
+    } cases[] = {
+        {"another header on disk", -1, 0, "HEAVEN", false},
+        {"a file of another size", -1, 1, nullptr, false},
+        {"a region past the end", 3 * 4096 - 50, 0, "", false},
+        {"a negative offset", -10, 0, "", false},
+        {"a hole in the region", 4000, 0, "", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::string before = WritePlainFile();
+        if (c.sparse)
+        {
+            // Punched out of a written file, so the size stays and only the blocks go.
+            const int fd = open(m_path.c_str(), O_RDWR);
+            ASSERT_EQ(fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 4096, 4096), 0);
+            close(fd);
+            before = ReadFile(m_path);
+        }
+        TagOverwrite overwrite = HeaderOverwrite();
+        if (c.offset != -1)
+            overwrite.offset = c.offset;
+        overwrite.fileSize += c.sizeChange;
+        if (c.expected)
+            overwrite.expected = c.expected;
+        bool checked = false;
+        wxString error;
+        EXPECT_EQ(OverwriteSameSize(m_path, overwrite, [&] { return checked = true; }, error),
+                  OverwriteOutcome::NotEligible);
+        EXPECT_FALSE(checked);
+        EXPECT_EQ(error, wxString());
+        EXPECT_TRUE(SameBytes(ReadFile(m_path), before));
+    }
+}
+
+TEST_F(SameSizeOverwrite, AFailedCheckPutsTheOldBytesBack)
+{
+    std::string seenByCheck;
+    wxString error;
+    const auto failingCheck = [&] {
+        seenByCheck = ReadFile(m_path);
+        return false;
+    };
+
+    EXPECT_EQ(OverwriteSameSize(m_path, HeaderOverwrite(), failingCheck, error), OverwriteOutcome::Failed);
+    EXPECT_EQ(seenByCheck.substr(0, 10), "HEADERnnnn") << "the check reads the new bytes";
+    EXPECT_TRUE(SameBytes(ReadFile(m_path), m_before));
+    EXPECT_FALSE(error.empty());
 }

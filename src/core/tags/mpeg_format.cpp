@@ -3,7 +3,13 @@
 #include <taglib/id3v1tag.h>
 #include <taglib/id3v2tag.h>
 
+#include "core/tags/id3_overwrite.h"
 #include "core/tags/taglib_files.h"
+
+namespace
+{
+constexpr TagLib::ID3v2::Version savedId3v2Version = TagLib::ID3v2::v4;
+}  // namespace
 
 MpegFormat::MpegFormat(const wxString& path, TagLib::MPEG::File::TagTypes kind)
     : TagLibFormat(path), m_kind(kind), m_file(OpenTagLibFile<TagLib::MPEG::File>(path))
@@ -34,7 +40,16 @@ const TagLib::AudioProperties* MpegFormat::Audio() const
 
 bool MpegFormat::WriteTag()
 {
-    return m_file->save(m_kind, TagLib::File::StripNone, TagLib::ID3v2::v4, TagLib::File::DoNotDuplicate);
+    return m_file->save(m_kind, TagLib::File::StripNone, savedId3v2Version, TagLib::File::DoNotDuplicate);
+}
+
+std::optional<TagOverwrite> MpegFormat::SameSizeWrite() const
+{
+    if (!IsOpen() || !TagOnDisk() || !TagSurvivesWrite())
+        return std::nullopt;
+    if (m_kind == TagLib::MPEG::File::ID3v1)
+        return Id3v1Overwrite(*m_file);
+    return Id3v2Overwrite(*m_file, savedId3v2Version);
 }
 
 bool MpegFormat::TagSurvivesWrite() const

@@ -23,6 +23,9 @@ protected:
     // Writes only the addressed tag: the other tag is neither stripped nor filled from it.
     bool WriteTag() override;
     bool TagSurvivesWrite() const override;
+    // Only for a non-empty tag already on disk: TagLib drops an emptied tag, and a new one
+    // grows the file.
+    std::optional<TagOverwrite> SameSizeWrite() const override;
     // The bytes from the first to the last MPEG frame.
     long long AudioPayloadSize() const override;
     std::unique_ptr<TagLibFormat> OpenSameKind(const wxString& path) const override;

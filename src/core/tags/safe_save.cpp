@@ -126,6 +126,12 @@ bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString
         error = wxGetTranslation(wxS("The file is read-only."));
         return false;
     }
+    if (rewrite.overwrite)
+    {
+        const OverwriteOutcome outcome = OverwriteSameSize(target, *rewrite.overwrite, rewrite.checkOverwrite, error);
+        if (outcome != OverwriteOutcome::NotEligible)
+            return outcome == OverwriteOutcome::Written;
+    }
     if (CopyCannotStandIn(info))
         return RewriteInPlace(target, info, rewrite, error);
 

@@ -95,11 +95,18 @@ void TagLibFormat::SetYear(int year)
 
 void TagLibFormat::Change(TagChange change)
 {
-    TagLib::Tag* tag = FindTag(true);
-    if (!tag)
-        return;
-    change(*tag);
-    m_changes.push_back(std::move(change));
+    if (TagLib::Tag* tag = FindTag(true))
+    {
+        change(*tag);
+        m_changes.push_back(std::move(change));
+    }
+}
+
+void TagLibFormat::Replay(const std::vector<TagChange>& changes)
+{
+    if (TagLib::Tag* tag = FindTag(true))
+        for (const TagChange& change : changes)
+            change(*tag);
 }
 
 AudioSignature TagLibFormat::Signature() const
@@ -116,13 +123,15 @@ AudioSignature TagLibFormat::Signature() const
     return signature;
 }
 
-bool TagLibFormat::WriteChangesTo(const wxString& file, bool& tagExpected) const
+bool TagLibFormat::WriteChangesTo(const wxString& file, bool& tagExpected, AudioSignature& audio) const
 {
     std::unique_ptr<TagLibFormat> target = OpenSameKind(file);
     if (!target->IsOpen())
         return false;
-    for (const TagChange& change : m_changes)
-        target->Change(change);
+    // Measured on the bytes about to be rewritten: another program may have changed the file
+    // since this object read it, and a rewrite in place changes the very file it reads.
+    audio = target->Signature();
+    target->Replay(m_changes);
     tagExpected = target->TagSurvivesWrite();
     return target->WriteTag();
 }
@@ -144,14 +153,33 @@ bool TagLibFormat::Save()
     if (m_changes.empty())
         return true;
 
-    const AudioSignature audio = Signature();
+    AudioSignature audio;
     bool tagExpected = true;
     TagRewrite rewrite;
-    rewrite.write = [&](const wxString& file) { return WriteChangesTo(file, tagExpected); };
+    rewrite.write = [&](const wxString& file) { return WriteChangesTo(file, tagExpected, audio); };
     rewrite.check = [&](const wxString& file) { return HoldsChanges(file, audio, tagExpected); };
+    rewrite.overwrite = SameSizeWrite();
+    // The overwritten file is checked by reading it back into this object, which the getters
+    // need after a save anyway. Its audio needs no check: neither its bytes nor the place and
+    // length of the tag beside them changed, and TagLib's view of the audio rests on nothing else.
+    bool reread = false;
+    rewrite.checkOverwrite = [&] {
+        Reopen();
+        reread = true;
+        return IsOpen() && TagOnDisk();
+    };
     if (!RewriteFileSafely(m_path, rewrite, m_saveError))
+    {
+        // The old bytes are back on disk; the object goes back to them plus the pending changes.
+        if (reread)
+        {
+            Reopen();
+            Replay(m_changes);
+        }
         return false;
+    }
     m_changes.clear();
-    Reopen();
+    if (!reread)
+        Reopen();
     return true;
 }

@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <taglib/audioproperties.h>
 #include <taglib/tag.h>
 
 #include "core/tags/music_format.h"
+#include "core/tags/same_size_overwrite.h"
 
 // What a tag rewrite must leave alone: the audio, as TagLib measures it.
 struct AudioSignature
@@ -65,6 +67,10 @@ protected:
     virtual bool WriteTag() = 0;
     // Whether the file holds the tag after WriteTag (TagLib drops an empty ID3 tag).
     virtual bool TagSurvivesWrite() const { return true; }
+    // The tag as it stands in memory, as an overwrite of exactly the bytes of the one on
+    // disk, when the format can tell before writing that it fits them as TagLib's own save
+    // would write it; none otherwise, and Save copies the file.
+    virtual std::optional<TagOverwrite> SameSizeWrite() const { return std::nullopt; }
     // Size of the audio data for formats that can tell it, else -1.
     virtual long long AudioPayloadSize() const { return -1; }
     // An object of the same kind on another file: the copy that Save rewrites.
@@ -76,8 +82,12 @@ private:
     using TagChange = std::function<void(TagLib::Tag&)>;
 
     void Change(TagChange change);
+    // Applies changes to the tag in memory without recording them.
+    void Replay(const std::vector<TagChange>& changes);
     AudioSignature Signature() const;
-    bool WriteChangesTo(const wxString& file, bool& tagExpected) const;
+    // Replays the changes on a new object on `file` and saves it there; tells whether the tag
+    // should then be on disk and what the audio was before the write.
+    bool WriteChangesTo(const wxString& file, bool& tagExpected, AudioSignature& audio) const;
     bool HoldsChanges(const wxString& file, const AudioSignature& audio, bool tagExpected) const;
 
     wxString m_path;
