@@ -1,7 +1,8 @@
 // What the tag editor's save costs. Saves three fields into COUNT MP3 files through Kestrel's
 // save path (set, save through a checked copy, read back) and, on the same files in the same
 // run, through two bare TagLib loops: the plain in-place save, and the same save made safe by
-// hand (copy beside the file, save the copy, flush, rename over the original). Each loop runs
+// hand (copy beside the file, save the copy, flush, rename over the original); and through
+// the tag layer alone (open, set, Save), so that each layer's share shows. Each loop runs
 // ROUNDS times with new values; the best round of each counts.
 //
 //   tag_save_bench [COUNT [SIZE_KB [ROUNDS]]]     defaults: 1000 files of 1024 KB, 3 rounds
@@ -28,6 +29,7 @@
 #include <wx/init.h>
 
 #include "core/ops/tag_save.h"
+#include "core/tags/music_file.h"
 
 namespace fs = std::filesystem;
 
@@ -112,6 +114,18 @@ void BareSafe(const std::vector<std::string>& paths, const std::string& round)
     }
 }
 
+// The tag layer alone: open, set, Save, nothing read back; what the save path adds is the rest.
+void TagLayer(const std::vector<wxString>& paths, const std::string& round)
+{
+    for (const wxString& path : paths) {
+        const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(1);
+        format->SetTitle(wxString::FromUTF8("Title " + round));
+        format->SetArtist(wxString::FromUTF8("Artist " + round));
+        format->SetAlbum(wxString::FromUTF8("Album " + round));
+        failures += format->Save() ? 0 : 1;
+    }
+}
+
 void KestrelPath(const std::vector<wxString>& paths, const std::string& round)
 {
     TagEdit edit;
@@ -141,22 +155,37 @@ int main(int argc, char** argv)
     for (const std::string& p : paths)
         wxPaths.push_back(wxString::FromUTF8(p));
 
-    double inPlace = 1e30, safeByHand = 1e30, kestrel = 1e30;
+    double best[4] = {1e30, 1e30, 1e30, 1e30};  // in place, safe by hand, tag layer, save path
     for (int r = 0; r < rounds; ++r) {
-        const std::string tag = std::to_string(r);
-        inPlace = std::min(inPlace, Seconds([&] { BareInPlace(paths, "in-place " + tag); }));
-        safeByHand = std::min(safeByHand, Seconds([&] { BareSafe(paths, "by hand " + tag); }));
-        kestrel = std::min(kestrel, Seconds([&] { KestrelPath(wxPaths, "kestrel " + tag); }));
+        // Each loop in turn goes first, and starts with the disk idle, so that neither the
+        // writeback of the loop before nor the order favours one of them.
+        for (int i = 0; i < 4; ++i) {
+            const int loop = (r + i) % 4;
+            const std::string values = std::to_string(r) + "." + std::to_string(loop);
+            ::sync();
+            const double seconds = Seconds([&] {
+                switch (loop) {
+                case 0: return BareInPlace(paths, values);
+                case 1: return BareSafe(paths, values);
+                case 2: return TagLayer(wxPaths, values);
+                default: return KestrelPath(wxPaths, values);
+                }
+            });
+            best[loop] = std::min(best[loop], seconds);
+        }
     }
+    const double inPlace = best[0], safeByHand = best[1], tagLayer = best[2], kestrel = best[3];
     fs::remove_all(folder);
 
     std::printf("files %ld of %ld KB, best of %d rounds, 3 fields into the ID3v2 tag\n", count, sizeKb, rounds);
     std::printf("bare TagLib, in-place save          %8.3f s  (baseline)\n", inPlace);
     std::printf("bare TagLib, copy+save+fsync+rename %8.3f s  ratio %.2f  (the cost of a safe save)\n", safeByHand,
                 safeByHand / inPlace);
+    std::printf("MusicFormat open+set+Save           %8.3f s  ratio %.2f  (the tag layer's safe save)\n", tagLayer,
+                tagLayer / inPlace);
     std::printf("Kestrel save path (SaveTagEdit)     %8.3f s  ratio %.2f  (target <= 2.00)\n", kestrel,
                 kestrel / inPlace);
-    std::printf("Kestrel against the safe loop by hand         ratio %.2f\n", kestrel / safeByHand);
+    std::printf("save path against the tag layer alone        ratio %.2f\n", kestrel / tagLayer);
     if (failures > 0)
         std::printf("failed saves: %ld\n", failures);
     return failures > 0 ? 1 : 0;
