@@ -218,3 +218,17 @@ TEST(ListModelBands, FailureMarksLastUntilTheNextRecolour)
     model.Recolour();
     EXPECT_FALSE(model.IsMarkedFailed(0));
 }
+
+TEST(ListModelCells, TextThatIsNoCharacterIsStoredAsAReplacement)
+{
+    RowCells cells;
+    cells[ColTitle] = wxString(L"a") + wxString(wchar_t(0xD800)) + wxString(L"b");
+    cells[ColArtist] = wxString(L"x") + wxString(wchar_t(0)) + wxString(L"y");
+    cells[ColAlbum] = wxString(L"\U0001F3B5\u00E9\u65E5");
+    MusicListModel model;
+    model.AppendRow(cells);
+    EXPECT_EQ(model.GetCell(0, ColTitle), wxString(L"a\uFFFDb"));
+    EXPECT_EQ(model.GetCell(0, ColArtist), wxS("xy"));
+    EXPECT_EQ(model.GetCell(0, ColAlbum), cells[ColAlbum]);
+    EXPECT_EQ(model.GetCellUtf8(0, ColAlbum), std::string_view("\xF0\x9F\x8E\xB5\xC3\xA9\xE6\x97\xA5"));
+}

@@ -6,17 +6,46 @@ namespace {
 
 const char kCellSeparator = '\0';
 
+void AppendUtf8(std::string& out, wchar_t unit)
+{
+    auto code = static_cast<unsigned long>(unit);
+    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        code = 0xFFFD;  // not a character; keeps the cell valid UTF-8
+    if (code < 0x80) {
+        out += char(code);
+    } else if (code < 0x800) {
+        out += char(0xC0 | (code >> 6));
+        out += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += char(0xE0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xF0 | (code >> 18));
+        out += char(0x80 | ((code >> 12) & 0x3F));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    }
+}
+
+// Encodes straight from the wide text: the fill packs every row of a large library, and
+// one conversion buffer per cell was a noticeable part of it.
 std::string PackRow(const RowCells& cells)
 {
+    size_t length = ColumnCount;
+    for (const wxString& cell : cells)
+        length += cell.length();
     std::string packed;
+    packed.reserve(length + length / 4);
     for (int column = 0; column < ColumnCount; ++column) {
         if (column > 0)
             packed += kCellSeparator;
-        const wxScopedCharBuffer utf8 = cells[column].utf8_str();
-        // A NUL inside a tag value would split the cell; the list could not show it anyway.
-        for (size_t i = 0; i < utf8.length(); ++i)
-            if (utf8.data()[i] != kCellSeparator)
-                packed += utf8.data()[i];
+        const wxString& cell = cells[column];
+        const wchar_t* units = cell.wc_str();
+        for (size_t i = 0; i < cell.length(); ++i)
+            // A NUL inside a tag value would split the cell; the list could not show it anyway.
+            if (units[i] != 0)
+                AppendUtf8(packed, units[i]);
     }
     return packed;
 }

@@ -1,7 +1,6 @@
 #include "gui/list/list_fill.h"
 
 #include <algorithm>
-#include <array>
 
 #include <wx/progdlg.h>
 #include <wx/stopwatch.h>
@@ -14,29 +13,15 @@
 
 namespace {
 
-// Rows read since the lists were last shown; handed over in batches, so that the lists
-// grow behind the dialog without a repaint per file.
-class PendingRows
+// New rows are shown in batches: every batch repaints the list behind the dialog, which
+// costs far more than a progress step (a few milliseconds against a fraction of one).
+constexpr long kShowRowsEveryMs = 500;
+
+void ShowNewRows(MonChoicebook& lists)
 {
-public:
-    explicit PendingRows(MonChoicebook& lists) : m_lists(lists) {}
-
-    void Add(MusicPage page, const RowCells& cells) { m_rows[page].push_back(cells); }
-
-    void ShowInLists()
-    {
-        for (int page = 0; page < PageCount; ++page) {
-            if (m_rows[page].empty())
-                continue;
-            m_lists.GetList(MusicPage(page))->AppendRows(m_rows[page]);
-            m_rows[page].clear();
-        }
-    }
-
-private:
-    MonChoicebook& m_lists;
-    std::array<std::vector<RowCells>, PageCount> m_rows;
-};
+    for (int page = 0; page < PageCount; ++page)
+        lists.GetList(MusicPage(page))->ShowNewRows();
+}
 
 } // namespace
 
@@ -50,23 +35,28 @@ size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths)
     const std::vector<wxString>& ordered = sorted.empty() ? paths : sorted;
 
     lists.DeleteAllRows();
-    PendingRows pending(lists);
     size_t read = 0;
     {
         wxProgressDialog dialog(_("Please wait"), _("Informations reading..."), 100, nullptr,
                                 wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
         ProgressThrottle throttle(ordered.size());
         wxStopWatch clock;
+        long rowsShownAt = 0;
         read = ReadAllRows(
-            ordered, [&pending](MusicPage page, const RowCells& cells) { pending.Add(page, cells); },
+            ordered,
+            [&lists](MusicPage page, const RowCells& cells) { lists.GetList(page)->AppendRow(cells); },
             [&](size_t done, size_t total) {
-                if (!throttle.ShouldUpdate(done, clock.Time()))
+                const long now = clock.Time();
+                if (!throttle.ShouldUpdate(done, now))
                     return true;
-                pending.ShowInLists();
+                if (now - rowsShownAt >= kShowRowsEveryMs) {
+                    rowsShownAt = now;
+                    ShowNewRows(lists);
+                }
                 return dialog.Update(throttle.Percent(done), wxString());
             });
     }
-    pending.ShowInLists();
+    ShowNewRows(lists);
 
     const int state = paths.empty() ? EDIT_STATE_LIST_EMPTY : EDIT_STATE_NONE_SELECTED;
     for (int page = 0; page < PageCount; ++page)

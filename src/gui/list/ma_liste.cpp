@@ -1,5 +1,6 @@
 #include "gui/list/ma_liste.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/dnd.h>
@@ -136,13 +137,6 @@ void MaListe::InsertRow(long pos, const RowCells& cells)
     ShowModelRows();
 }
 
-void MaListe::AppendRows(const std::vector<RowCells>& rows)
-{
-    for (const RowCells& row : rows)
-        m_model.AppendRow(row);
-    ShowModelRows();
-}
-
 void MaListe::DeleteAllRows()
 {
     m_model.Clear();
@@ -180,7 +174,7 @@ void MaListe::SelectAllRows()
 
 void MaListe::SelectRow(long row, bool selected)
 {
-    if (row < 0 || row >= m_model.GetRowCount())
+    if (row < 0 || row >= GetItemCount())
         return;
     {
         SelectionEventsOff off(m_selectionEvents);
@@ -420,7 +414,8 @@ void MaListe::SyncSelectionFromControl()
     if (!m_selectionEvents)
         return;
     std::vector<SelectionChange> changes;
-    const long count = m_model.GetRowCount();
+    // Rows appended but not shown yet are not in the control, and none of them is selected.
+    const long count = std::min(m_model.GetRowCount(), long(GetItemCount()));
     for (long row = 0; row < count; ++row) {
         const bool shown = GetItemState(row, wxLIST_STATE_SELECTED) != 0;
         if (shown != m_model.IsSelected(row))
@@ -465,7 +460,7 @@ void MaListe::ApplySelectionChanges(const std::vector<SelectionChange>& changes)
 void MaListe::ShowModelSelection()
 {
     SelectionEventsOff off(m_selectionEvents);
-    const long count = m_model.GetRowCount();
+    const long count = std::min(m_model.GetRowCount(), long(GetItemCount()));
     const long selected = m_model.GetSelectedCount();
     if (selected == 0 && GetSelectedItemCount() == 0)
         return;

@@ -47,7 +47,10 @@ public:
     wxString GetFullPath(long row) const { return m_model.GetFullPath(row); }
     void SetCellText(long row, int column, const wxString& text);
     void InsertRow(long pos, const RowCells& cells);
-    void AppendRows(const std::vector<RowCells>& rows);
+    // Adds a row at the end of the model only; the list shows it from the next
+    // ShowNewRows(). Filling many rows this way costs one repaint per batch, not per row.
+    void AppendRow(const RowCells& cells) { m_model.AppendRow(cells); }
+    void ShowNewRows() { ShowModelRows(); }
     // Empties the list without reporting deselections (the caller resets the tag editor).
     void DeleteAllRows();
     // Deletes the selected rows here and in the twin; files are never touched.
