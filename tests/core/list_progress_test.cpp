@@ -19,27 +19,24 @@ TEST(ProgressThrottle, PercentIsTruncatedAndBounded)
             << c.done << " of " << c.total;
 }
 
-TEST(ProgressThrottle, UpdatesOnPercentChangeOrAfterTheInterval)
+TEST(ProgressThrottle, UpdatesOncePerIntervalWhateverThePercentage)
 {
     struct Step
     {
-        size_t done;
         long long nowMs;
         bool update;
         const char* why;
     };
-    // 1000 items: the percentage changes every 10 items.
     const Step steps[] = {
-        {0, 0, true, "the first call always updates"},
-        {1, 5, false, "same percentage, interval not over"},
-        {9, 99, false, "still 0%, 99 ms after the last update"},
-        {9, 100, true, "still 0%, but 100 ms have passed"},
-        {9, 150, false, "the interval restarts at each update"},
-        {10, 151, true, "1% reached"},
-        {15, 152, false, "still 1%"},
-        {1000, 153, true, "done"},
+        {1000, true, "the first call always updates"},
+        {1005, false, "interval not over"},
+        {1099, false, "only 99 ms later"},
+        {1100, true, "100 ms after the last update"},
+        {1150, false, "the interval restarts at each update"},
+        {1400, true, "a slow file: the dialog still moves"},
+        {1401, false, "1 ms later"},
     };
     ProgressThrottle throttle(1000, 100);
     for (const Step& s : steps)
-        EXPECT_EQ(throttle.ShouldUpdate(s.done, s.nowMs), s.update) << s.why;
+        EXPECT_EQ(throttle.ShouldUpdate(s.nowMs), s.update) << s.why;
 }

@@ -12,12 +12,11 @@ int ProgressThrottle::Percent(size_t done) const
     return int(double(done) / double(m_total) * 100.0);
 }
 
-bool ProgressThrottle::ShouldUpdate(size_t done, long long nowMs)
+bool ProgressThrottle::ShouldUpdate(long long nowMs)
 {
-    const int percent = Percent(done);
-    if (percent == m_lastPercent && nowMs - m_lastMs < m_intervalMs)
+    if (m_started && nowMs - m_lastMs < m_intervalMs)
         return false;
-    m_lastPercent = percent;
+    m_started = true;
     m_lastMs = nowMs;
     return true;
 }

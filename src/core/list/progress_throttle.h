@@ -8,20 +8,21 @@
 class ProgressThrottle
 {
 public:
-    // `total` items; an update at least every `intervalMs` milliseconds.
+    // `total` items; an update every `intervalMs` milliseconds.
     explicit ProgressThrottle(size_t total, long intervalMs = 100);
 
     // The percentage shown when `done` items are finished (truncated, 0 to 100).
     int Percent(size_t done) const;
 
-    // Whether to update the dialog now, `done` items being finished at time `nowMs`: the
-    // first time, when the percentage changed, or when the interval has passed since the
-    // last update. Remembers the update it allows.
-    bool ShouldUpdate(size_t done, long long nowMs);
+    // Whether to update the dialog at time `nowMs`: the
+    // first time, then once the interval has passed since the last update, whether or not
+    // the percentage moved (a slow file must not freeze the dialog; a fast run must not
+    // repaint it a hundred times). Remembers the update it allows.
+    bool ShouldUpdate(long long nowMs);
 
 private:
     size_t m_total;
     long m_intervalMs;
-    int m_lastPercent = -1;
+    bool m_started = false;
     long long m_lastMs = 0;
 };

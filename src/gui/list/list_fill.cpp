@@ -45,9 +45,9 @@ size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths)
         read = ReadAllRows(
             ordered,
             [&lists](MusicPage page, const RowCells& cells) { lists.GetList(page)->AppendRow(cells); },
-            [&](size_t done, size_t total) {
+            [&](size_t done, size_t) {
                 const long now = clock.Time();
-                if (!throttle.ShouldUpdate(done, now))
+                if (!throttle.ShouldUpdate(now))
                     return true;
                 if (now - rowsShownAt >= kShowRowsEveryMs) {
                     rowsShownAt = now;
