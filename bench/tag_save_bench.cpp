@@ -1,9 +1,12 @@
 // What the tag editor's save costs. Saves three fields into COUNT MP3 files through Kestrel's
-// save path (set, save through a checked copy, read back) and, on the same files in the same
-// run, through two bare TagLib loops: the plain in-place save, and the same save made safe by
-// hand (copy beside the file, save the copy, flush, rename over the original); and through
-// the tag layer alone (open, set, Save), so that each layer's share shows. Each loop runs
-// ROUNDS times with new values; the best round of each counts.
+// save path (set, Save, read back) and, on the same files in the same run, through a bare
+// TagLib loop that saves in place, in two cases:
+//  - the new tag keeps its size on disk (the usual edit: it fits the tag's padding), which the
+//    tag layer writes in place after its checks: the in-place variant;
+//  - the new tag outgrows its padding, which the tag layer writes into a checked copy that
+//    then replaces the file, where bare TagLib rewrites the file in place.
+// Also the tag layer alone (open, set, Save) in the first case, to show what the save path
+// adds to it. Each loop runs ROUNDS times; the best round of each counts.
 //
 //   tag_save_bench [COUNT [SIZE_KB [ROUNDS]]]     defaults: 1000 files of 1024 KB, 3 rounds
 //
@@ -19,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <taglib/id3v1tag.h>
@@ -41,11 +43,11 @@ std::string ReadAll(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void SetThree(TagLib::Tag* tag, const std::string& round)
+void SetThree(TagLib::Tag* tag, const std::string& values)
 {
-    tag->setTitle(TagLib::String("Title " + round, TagLib::String::UTF8));
-    tag->setArtist(TagLib::String("Artist " + round, TagLib::String::UTF8));
-    tag->setAlbum(TagLib::String("Album " + round, TagLib::String::UTF8));
+    tag->setTitle(TagLib::String("Title " + values, TagLib::String::UTF8));
+    tag->setArtist(TagLib::String("Artist " + values, TagLib::String::UTF8));
+    tag->setAlbum(TagLib::String("Album " + values, TagLib::String::UTF8));
 }
 
 bool SaveV2(TagLib::MPEG::File& file)
@@ -56,6 +58,7 @@ bool SaveV2(TagLib::MPEG::File& file)
 
 std::vector<std::string> MakeFiles(const fs::path& folder, long count, long sizeKb)
 {
+    fs::create_directories(folder);
     // The templates sit beside this source file.
     const std::string audio = ReadAll((fs::path(__FILE__).parent_path() / "templates" / "template.mp3").string());
     if (audio.empty()) {
@@ -88,52 +91,35 @@ double Seconds(const std::function<void()>& work)
 
 long failures = 0;
 
-void BareInPlace(const std::vector<std::string>& paths, const std::string& round)
+void BareInPlace(const std::vector<std::string>& paths, const std::string& values)
 {
     for (const std::string& path : paths) {
         TagLib::MPEG::File file(path.c_str(), true, TagLib::AudioProperties::Average);
-        SetThree(file.ID3v2Tag(true), round);
+        SetThree(file.ID3v2Tag(true), values);
         failures += SaveV2(file) ? 0 : 1;
     }
 }
 
-void BareSafe(const std::vector<std::string>& paths, const std::string& round)
-{
-    for (const std::string& path : paths) {
-        const std::string copy = path + ".new.mp3";
-        fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
-        {
-            TagLib::MPEG::File file(copy.c_str(), true, TagLib::AudioProperties::Average);
-            SetThree(file.ID3v2Tag(true), round);
-            failures += SaveV2(file) ? 0 : 1;
-        }
-        const int fd = ::open(copy.c_str(), O_RDONLY);
-        ::fsync(fd);
-        ::close(fd);
-        fs::rename(copy, path);
-    }
-}
-
 // The tag layer alone: open, set, Save, nothing read back; what the save path adds is the rest.
-void TagLayer(const std::vector<wxString>& paths, const std::string& round)
+void TagLayer(const std::vector<wxString>& paths, const std::string& values)
 {
     for (const wxString& path : paths) {
         const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(1);
-        format->SetTitle(wxString::FromUTF8("Title " + round));
-        format->SetArtist(wxString::FromUTF8("Artist " + round));
-        format->SetAlbum(wxString::FromUTF8("Album " + round));
+        format->SetTitle(wxString::FromUTF8("Title " + values));
+        format->SetArtist(wxString::FromUTF8("Artist " + values));
+        format->SetAlbum(wxString::FromUTF8("Album " + values));
         failures += format->Save() ? 0 : 1;
     }
 }
 
-void KestrelPath(const std::vector<wxString>& paths, const std::string& round)
+void KestrelPath(const std::vector<wxString>& paths, const std::string& values)
 {
     TagEdit edit;
-    edit[TagField::Title] = wxString::FromUTF8("Title " + round);
-    edit[TagField::Artist] = wxString::FromUTF8("Artist " + round);
-    edit[TagField::Album] = wxString::FromUTF8("Album " + round);
+    edit[TagField::Title] = wxString::FromUTF8("Title " + values);
+    edit[TagField::Artist] = wxString::FromUTF8("Artist " + values);
+    edit[TagField::Album] = wxString::FromUTF8("Album " + values);
     for (const TagWriteResult& result : SaveTagEdit(paths, 1, edit))
-        failures += result.ok && result.values[TagField::Album] == edit[TagField::Album] ? 0 : 1;
+        failures += result.ok && result.values[TagField::Album] == *edit[TagField::Album] ? 0 : 1;
 }
 
 } // namespace
@@ -148,44 +134,55 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: tag_save_bench [COUNT [SIZE_KB [ROUNDS]]]\n");
         return 2;
     }
-    const fs::path folder = fs::temp_directory_path() / ("kestrel-tag-save-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const std::vector<std::string> paths = MakeFiles(folder, count, sizeKb);
-    std::vector<wxString> wxPaths;
-    for (const std::string& p : paths)
-        wxPaths.push_back(wxString::FromUTF8(p));
+    const fs::path scratch = fs::temp_directory_path() / ("kestrel-tag-save-bench-" + std::to_string(::getpid()));
+    // One set of files for the edits that keep the tag's size, another for the growing ones,
+    // so that the grown tags do not change what the first loops write.
+    const std::vector<std::string> paths = MakeFiles(scratch / "same", count, sizeKb);
+    const std::vector<std::string> growingPaths = MakeFiles(scratch / "growing", count, sizeKb);
+    const auto wxPaths = [](const std::vector<std::string>& list) {
+        std::vector<wxString> converted;
+        for (const std::string& p : list)
+            converted.push_back(wxString::FromUTF8(p));
+        return converted;
+    };
+    const std::vector<wxString> samePaths = wxPaths(paths), grownPaths = wxPaths(growingPaths);
 
-    double best[4] = {1e30, 1e30, 1e30, 1e30};  // in place, safe by hand, tag layer, save path
+    // Each growing step adds more to every field than the padding TagLib leaves, so the tag
+    // outgrows it every time.
+    int growth = 0;
+    const auto grown = [&growth] { return std::string(size_t(700 * ++growth), 'g'); };
+    double best[5] = {1e30, 1e30, 1e30, 1e30, 1e30};
     for (int r = 0; r < rounds; ++r) {
         // Each loop in turn goes first, and starts with the disk idle, so that neither the
         // writeback of the loop before nor the order favours one of them.
-        for (int i = 0; i < 4; ++i) {
-            const int loop = (r + i) % 4;
-            const std::string values = std::to_string(r) + "." + std::to_string(loop);
+        for (int i = 0; i < 5; ++i) {
+            const int loop = (r + i) % 5;
+            const std::string values = loop < 3 ? std::to_string(r) + "." + std::to_string(loop) : grown();
             ::sync();
             const double seconds = Seconds([&] {
                 switch (loop) {
                 case 0: return BareInPlace(paths, values);
-                case 1: return BareSafe(paths, values);
-                case 2: return TagLayer(wxPaths, values);
-                default: return KestrelPath(wxPaths, values);
+                case 1: return KestrelPath(samePaths, values);
+                case 2: return TagLayer(samePaths, values);
+                case 3: return BareInPlace(growingPaths, values);
+                default: return KestrelPath(grownPaths, values);
                 }
             });
             best[loop] = std::min(best[loop], seconds);
         }
     }
-    const double inPlace = best[0], safeByHand = best[1], tagLayer = best[2], kestrel = best[3];
-    fs::remove_all(folder);
+    fs::remove_all(scratch);
 
     std::printf("files %ld of %ld KB, best of %d rounds, 3 fields into the ID3v2 tag\n", count, sizeKb, rounds);
-    std::printf("bare TagLib, in-place save          %8.3f s  (baseline)\n", inPlace);
-    std::printf("bare TagLib, copy+save+fsync+rename %8.3f s  ratio %.2f  (the cost of a safe save)\n", safeByHand,
-                safeByHand / inPlace);
-    std::printf("MusicFormat open+set+Save           %8.3f s  ratio %.2f  (the tag layer's safe save)\n", tagLayer,
-                tagLayer / inPlace);
-    std::printf("Kestrel save path (SaveTagEdit)     %8.3f s  ratio %.2f  (target <= 2.00)\n", kestrel,
-                kestrel / inPlace);
-    std::printf("save path against the tag layer alone        ratio %.2f\n", kestrel / tagLayer);
+    std::printf("tag keeps its size:\n");
+    std::printf("  bare TagLib, in-place save          %8.3f s  (baseline)\n", best[0]);
+    std::printf("  Kestrel save path (in-place variant)%8.3f s  ratio %.2f  (target <= 2.00)\n", best[1],
+                best[1] / best[0]);
+    std::printf("  tag layer alone (open, set, Save)   %8.3f s  ratio %.2f  (save path / tag layer %.2f)\n", best[2],
+                best[2] / best[0], best[1] / best[2]);
+    std::printf("tag outgrows its padding:\n");
+    std::printf("  bare TagLib, file rewritten in place%8.3f s  (baseline)\n", best[3]);
+    std::printf("  Kestrel save path (checked copy)    %8.3f s  ratio %.2f\n", best[4], best[4] / best[3]);
     if (failures > 0)
         std::printf("failed saves: %ld\n", failures);
     return failures > 0 ? 1 : 0;
