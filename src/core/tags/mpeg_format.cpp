@@ -12,7 +12,7 @@ constexpr TagLib::ID3v2::Version savedId3v2Version = TagLib::ID3v2::v4;
 }  // namespace
 
 MpegFormat::MpegFormat(const wxString& path, TagLib::MPEG::File::TagTypes kind)
-    : TagLibFormat(path), m_kind(kind), m_file(OpenTagLibFile<TagLib::MPEG::File>(path))
+    : TagLibFormat(path), m_kind(kind), m_file(OpenMpegTags(path))
 {
 }
 
@@ -35,7 +35,9 @@ bool MpegFormat::TagOnDisk() const
 
 const TagLib::AudioProperties* MpegFormat::Audio() const
 {
-    return m_file->audioProperties();
+    if (!m_audio && IsOpen())
+        m_audio = ReadMpegAudio(*m_file);
+    return m_audio.get();
 }
 
 bool MpegFormat::WriteTag()
@@ -77,5 +79,6 @@ std::unique_ptr<TagLibFormat> MpegFormat::OpenSameKind(const wxString& path) con
 
 void MpegFormat::Reopen()
 {
-    m_file = OpenTagLibFile<TagLib::MPEG::File>(Path());
+    m_audio.reset();
+    m_file = OpenMpegTags(Path());
 }

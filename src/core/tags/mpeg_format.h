@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <taglib/mpegfile.h>
+#include <taglib/mpegproperties.h>
 
 #include "core/tags/taglib_format.h"
 
@@ -34,4 +35,7 @@ protected:
 private:
     TagLib::MPEG::File::TagTypes m_kind;
     std::unique_ptr<TagLib::MPEG::File> m_file;
+    // Read from m_file on first use: showing the length and checking a saved copy need it,
+    // saving a tag does not.
+    mutable std::unique_ptr<TagLib::MPEG::Properties> m_audio;
 };

@@ -12,6 +12,16 @@ std::unique_ptr<TagLib::MPEG::File> OpenTagLibFile(const wxString& path)
     return std::make_unique<TagLib::MPEG::File>(path.fn_str().data(), readProperties, readStyle);
 }
 
+std::unique_ptr<TagLib::MPEG::File> OpenMpegTags(const wxString& path)
+{
+    return std::make_unique<TagLib::MPEG::File>(path.fn_str().data(), false);
+}
+
+std::unique_ptr<TagLib::MPEG::Properties> ReadMpegAudio(TagLib::MPEG::File& file)
+{
+    return std::make_unique<TagLib::MPEG::Properties>(&file, readStyle);
+}
+
 template <>
 std::unique_ptr<TagLib::MP4::File> OpenTagLibFile(const wxString& path)
 {

@@ -7,6 +7,7 @@
 #include <taglib/fileref.h>
 #include <taglib/mp4file.h>
 #include <taglib/mpegfile.h>
+#include <taglib/mpegproperties.h>
 
 #include <wx/string.h>
 
@@ -21,6 +22,12 @@ template <>
 std::unique_ptr<TagLib::MP4::File> OpenTagLibFile(const wxString& path);
 template <>
 std::unique_ptr<TagLib::FileRef> OpenTagLibFile(const wxString& path);
+
+// An MP3 file with its tags read but not its audio: saving a tag never needs the audio
+// properties, and reading them is a good part of the cost of opening the file.
+std::unique_ptr<TagLib::MPEG::File> OpenMpegTags(const wxString& path);
+// The audio properties of such a file, as OpenTagLibFile would have read them.
+std::unique_ptr<TagLib::MPEG::Properties> ReadMpegAudio(TagLib::MPEG::File& file);
 
 // Whether TagLib could parse the file it opened.
 bool IsParsed(const TagLib::File& file);
