@@ -8,32 +8,20 @@
 #include "core/app/config.h"
 #include "lists_test_support.h"
 
-class ListsCommands : public GuiTest
+class ListsCommands : public ListsTest
 {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        m_frame = new ListsFrame;
-        m_music = m_scratch + wxS("/music");
+        ListsTest::SetUp();
         // Titles (ID3v2 / ID3v1): a "" / "V1 Title", b "Zoë's Song" / "", c "" / "V1 Title",
         // d "Zoë's Song" / "V1 Title", e "With Cover" / "".
-        MakeMusicFolder(m_music, {{"id3v1.mp3", "A/a.mp3"},
-                                  {"id3v2.mp3", "A/b.mp3"},
-                                  {"id3v1.mp3", "B/c.mp3"},
-                                  {"id3v1v2.mp3", "B/d.mp3"},
-                                  {"picture.mp3", "B/e.mp3"},
-                                  {"tone.flac", "A/f.flac"}});
-        ScanAndFill(m_frame->Book(), m_music);
-        PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; });
-        m_frame->menuStates.clear();
-        m_frame->recorder.Clear();
-    }
-    void TearDown() override
-    {
-        m_frame->Destroy();
-        Pump(20);
-        GuiTest::TearDown();
+        FillWith({{"id3v1.mp3", "A/a.mp3"},
+                  {"id3v2.mp3", "A/b.mp3"},
+                  {"id3v1.mp3", "B/c.mp3"},
+                  {"id3v1v2.mp3", "B/d.mp3"},
+                  {"picture.mp3", "B/e.mp3"},
+                  {"tone.flac", "A/f.flac"}});
     }
 
     static void SendKey(MaListe& list, wxEventType type, int key, bool control = false)
@@ -52,9 +40,6 @@ protected:
         click.SetEventObject(&list);
         list.GetEventHandler()->ProcessEvent(click);
     }
-
-    ListsFrame* m_frame = nullptr;
-    wxString m_music;
 };
 
 TEST_F(ListsCommands, DeleteRemovesRowsFromBothTwinsAndNeverTouchesFiles)

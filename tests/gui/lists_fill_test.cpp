@@ -5,25 +5,7 @@
 
 #include "core/tags/music_file.h"
 
-class ListsFill : public GuiTest
-{
-protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        m_frame = new ListsFrame;
-        m_music = m_scratch + wxS("/music");
-    }
-    void TearDown() override
-    {
-        m_frame->Destroy();
-        Pump(20);
-        GuiTest::TearDown();
-    }
-
-    ListsFrame* m_frame = nullptr;
-    wxString m_music;
-};
+using ListsFill = ListsTest;
 
 TEST_F(ListsFill, EachFileGoesToTheListOfItsFormatInOrdinalPathOrder)
 {

@@ -8,16 +8,14 @@
 #include "core/app/config.h"
 #include "lists_test_support.h"
 
-class ListsPlay : public GuiTest
+class ListsPlay : public ListsTest
 {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        m_frame = new ListsFrame;
+        ListsTest::SetUp();
         m_music = m_scratch + wxString::FromUTF8("/my \"music\" it's");
-        MakeMusicFolder(m_music, {{"id3v2.mp3", "b c.mp3"}, {"id3v1.mp3", "it's a \"song\" é.mp3"}});
-        ScanAndFill(m_frame->Book(), m_music);
+        FillWith({{"id3v2.mp3", "b c.mp3"}, {"id3v1.mp3", "it's a \"song\" é.mp3"}});
 
         // A player whose own path has a space and quotes; it writes its arguments, one per
         // line, beside itself.
@@ -31,12 +29,6 @@ protected:
         script.Close();
         wxChmod(m_player, 0700);
         ConfigWriteString(wxS("/list/player"), m_player);
-    }
-    void TearDown() override
-    {
-        m_frame->Destroy();
-        Pump(20);
-        GuiTest::TearDown();
     }
 
     // The arguments the fake player received, once it has run.
@@ -57,8 +49,6 @@ protected:
         return text;
     }
 
-    ListsFrame* m_frame = nullptr;
-    wxString m_music;
     wxString m_player;
     wxString m_record;
 };

@@ -3,28 +3,17 @@
 
 #include "lists_test_support.h"
 
-class ListsSelection : public GuiTest
+class ListsSelection : public ListsTest
 {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        m_frame = new ListsFrame;
-        MakeMusicFolder(m_scratch + wxS("/music"), {{"id3v1v2.mp3", "a.mp3"},
-                                                    {"id3v2.mp3", "b.mp3"},
-                                                    {"id3v1.mp3", "c.mp3"},
-                                                    {"notag.mp3", "d.mp3"},
-                                                    {"tone.flac", "e.flac"}});
-        ScanAndFill(m_frame->Book(), m_scratch + wxS("/music"));
-        PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; });
-        m_frame->menuStates.clear();
-        m_frame->recorder.Clear();
-    }
-    void TearDown() override
-    {
-        m_frame->Destroy();
-        Pump(20);
-        GuiTest::TearDown();
+        ListsTest::SetUp();
+        FillWith({{"id3v1v2.mp3", "a.mp3"},
+                  {"id3v2.mp3", "b.mp3"},
+                  {"id3v1.mp3", "c.mp3"},
+                  {"notag.mp3", "d.mp3"},
+                  {"tone.flac", "e.flac"}});
     }
 
     // Rows reported selected minus rows reported deselected, per row: each must end at 0 or 1.
@@ -47,8 +36,6 @@ protected:
         }
         Pump(20);
     }
-
-    ListsFrame* m_frame = nullptr;
 };
 
 TEST_F(ListsSelection, TwinsShareTheSelectionAndOnlyTheActingListReports)
@@ -148,7 +135,7 @@ TEST_F(ListsSelection, SelectAllByKeyMenuOrCallReportsEachNewRowOnce)
 TEST_F(ListsSelection, CellsOfSelectedRowsAndTheDraggedText)
 {
     MaListe& v2 = m_frame->List(PageMp3V2);
-    const wxString folder = m_scratch + wxS("/music");
+    const wxString folder = m_music;
     EXPECT_EQ(v2.GetSelectedPathsText(), wxString());
 
     v2.SelectRow(3);

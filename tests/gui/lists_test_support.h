@@ -127,3 +127,35 @@ inline std::vector<long> ShownSelection(const MaListe& list)
             rows.push_back(row);
     return rows;
 }
+
+// A window with the list pane and a folder for the test's music files.
+class ListsTest : public GuiTest
+{
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        m_frame = new ListsFrame;
+        m_music = m_scratch + wxS("/music");
+    }
+    void TearDown() override
+    {
+        m_frame->Destroy();
+        Pump(20);
+        GuiTest::TearDown();
+    }
+
+    // Copies the files into m_music, fills the lists from it, and forgets the Edit menu
+    // states and selection reports the fill made.
+    void FillWith(const std::vector<std::pair<const char*, const char*>>& files)
+    {
+        MakeMusicFolder(m_music, files);
+        ScanAndFill(m_frame->Book(), m_music);
+        PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; });
+        m_frame->menuStates.clear();
+        m_frame->recorder.Clear();
+    }
+
+    ListsFrame* m_frame = nullptr;
+    wxString m_music;
+};

@@ -46,6 +46,8 @@ public:
     wxString GetNextSelectedCell(int column, long& row) const;
     wxString GetFullPath(long row) const { return m_model.GetFullPath(row); }
     void SetCellText(long row, int column, const wxString& text);
+    // Inserts one row; for an MP3 list the caller inserts the same file at the same place in
+    // the twin, with the other tag version's cells.
     void InsertRow(long pos, const RowCells& cells);
     // Adds a row at the end of the model only; the list shows it from the next
     // ShowNewRows(). Filling many rows this way costs one repaint per batch, not per row.
