@@ -13,6 +13,7 @@
 #include "gui/list/list_ctrl_panel.h"
 #include "gui/nav/combo_path.h"
 #include "gui/nav/mon_arbo.h"
+#include "gui/ops/mon_book.h"
 #include "kestrel_frame_fixture.h"
 
 namespace {
@@ -232,9 +233,9 @@ TEST_F(FrameTest, PanesAreLaidOutAroundTheSplitter)
     EXPECT_EQ(slots[2]->GetProportion(), 1);
     EXPECT_TRUE(slots[2]->GetFlag() & wxEXPAND);
 
-    auto* notebook = new wxPanel(frame->GetNotebookPanel());
-    frame->PlaceNotebook(notebook);
+    wxWindow* notebook = frame->GetNotebook();
     ASSERT_EQ(frame->GetNotebookSizer()->GetItemCount(), 1u);
+    ASSERT_NE(frame->GetNotebookSizer()->GetItem(notebook), nullptr);
     EXPECT_EQ(frame->GetNotebookSizer()->GetItem(notebook)->GetProportion(), 1);
 
     frame->Show();

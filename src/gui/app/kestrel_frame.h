@@ -24,19 +24,14 @@ class Kestrel__Frame : public wxFrame
 public:
     Kestrel__Frame(wxWindow* parent, const wxString& title);
 
-    // Where the pane controls live: the path combo and the tree are children of the folder
-    // pane (left of the splitter), the list pane the splitter's right side, the notebook a
-    // child of the notebook panel. Each Place* puts its control in its slot: the combo above
-    // the 5-pixel gap, the tree below it, the notebook filling its panel.
+    // The panes: the path combo and the tree are children of the folder pane (left of the
+    // splitter), the list pane is the splitter's right side, the notebook a child of the
+    // notebook panel below the splitter.
     wxPanel* GetFolderPane() const { return m_folderPane; }
     wxBoxSizer* GetFolderSizer() const { return m_folderSizer; }
     wxPanel* GetNotebookPanel() const { return m_notebookPanel; }
     wxBoxSizer* GetNotebookSizer() const { return m_notebookSizer; }
     wxSplitterWindow* GetSplitter() const { return m_splitter; }
-
-    void PlacePathCombo(wxWindow* combo);
-    void PlaceTree(wxWindow* tree);
-    void PlaceNotebook(wxWindow* notebook);
 
     // The list pane with the five music lists.
     ListCtrlPanel* GetListCtrlPanel() const { return m_listCtrlPanel; }
@@ -77,6 +72,11 @@ private:
     void BuildMenuBar();
     void BuildPanes();
     void BuildFolderPane();
+    // Sizer slots: the combo above the 5-pixel gap, the tree below it taking the rest, the
+    // notebook filling its panel.
+    void PlacePathCombo(wxWindow* combo);
+    void PlaceTree(wxWindow* tree);
+    void PlaceNotebook(wxWindow* notebook);
     void RebuildHistory(bool reloadSwitch);
     // The path combo's drop-down offers the history entries; its text shows the tree's folder.
     void ShowHistoryInPathCombo(const wxArrayString& entries);
