@@ -25,9 +25,18 @@ public:
     {
         if (!removeEmptyFolders)
             return;
-        for (const OrganizeAction& action : plan.actions)
-            if (action.kind == OrganizeActionKind::Move)
-                ++m_movesLeft[NormalizedPath(ParentFolder(action.from))];
+        std::unordered_map<wxString, size_t, TextHash> slotOf;
+        m_sourceFolderOf.resize(plan.actions.size());
+        for (size_t i = 0; i < plan.actions.size(); ++i) {
+            if (plan.actions[i].kind != OrganizeActionKind::Move)
+                continue;
+            const wxString folder = ParentFolder(plan.actions[i].from);
+            const auto slot = slotOf.emplace(NormalizedPath(folder), m_sourceFolders.size());
+            if (slot.second)
+                m_sourceFolders.push_back(SourceFolder{folder, 0});
+            m_sourceFolderOf[i] = slot.first->second;
+            ++m_sourceFolders[slot.first->second].movesLeft;
+        }
     }
 
     // Runs the actions [first, last) of one row.
@@ -43,7 +52,7 @@ public:
         for (size_t i = first; i + 1 < last; ++i)
             if (!CreateFolder(m_plan.actions[i].to, result))
                 return result;
-        Transfer(transfer, result);
+        Transfer(last - 1, result);
         return result;
     }
 
@@ -74,8 +83,9 @@ private:
         return nullptr;
     }
 
-    void Transfer(const OrganizeAction& action, OrganizeRowResult& result)
+    void Transfer(size_t actionIndex, OrganizeRowResult& result)
     {
+        const OrganizeAction& action = m_plan.actions[actionIndex];
         switch (action.kind) {
         case OrganizeActionKind::InPlace:
             result.ok = true;
@@ -96,27 +106,32 @@ private:
         result.ok = done.ok;
         result.message = done.message;
         if (action.kind == OrganizeActionKind::Move && m_removeEmptyFolders)
-            RemoveIfEmptied(ParentFolder(action.from), done.ok);
+            RemoveIfEmptied(m_sourceFolders[m_sourceFolderOf[actionIndex]], done.ok);
     }
+
+    struct SourceFolder
+    {
+        wxString path;
+        size_t movesLeft;  // moves of the run out of this folder not yet done
+    };
 
     // Called after every move out of `folder`. While a later file of the run still sits in
     // the folder it cannot be empty, so only the last move out of it tries to remove it; when
     // that move failed, its file is still there.
-    void RemoveIfEmptied(const wxString& folder, bool moved)
+    void RemoveIfEmptied(SourceFolder& folder, bool moved)
     {
-        const wxString key = NormalizedPath(folder);
-        if (--m_movesLeft[key] > 0 || !moved || m_plan.targetFolders.count(key))
+        if (--folder.movesLeft > 0 || !moved || m_plan.targetFolders.count(NormalizedPath(folder.path)))
             return;
         // rmdir only ever removes an empty folder; anything else left inside keeps it.
-        ::rmdir(folder.fn_str());
+        ::rmdir(folder.path.fn_str());
     }
 
     const OrganizePlan& m_plan;
     bool m_removeEmptyFolders;
     const FileSystemCalls& m_calls;
     PathSet m_failedFolders;
-    // Per source folder: the moves of the run out of it not yet done.
-    std::unordered_map<wxString, size_t, TextHash> m_movesLeft;
+    std::vector<SourceFolder> m_sourceFolders;  // the folders moves of the run empty
+    std::vector<size_t> m_sourceFolderOf;       // per move action: its entry in m_sourceFolders
 };
 
 } // namespace
