@@ -3,10 +3,14 @@
 // five music lists above the notebook, over a folder of copies of the fixture files.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <sys/stat.h>
 
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -90,6 +94,10 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
+        // Without an active event loop the progress window makes one of its own and frees it
+        // when it goes, possibly while the test is yielding inside it.
+        m_loop.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        m_activeLoop = std::make_unique<wxEventLoopActivator>(m_loop.get());
         m_music = m_scratch + wxS("/music");
         ASSERT_TRUE(wxFileName::Mkdir(m_music, 0700, wxPATH_MKDIR_FULL));
     }
@@ -99,6 +107,8 @@ protected:
         if (m_frame)
             m_frame->Destroy();
         Pump(20);
+        m_activeLoop.reset();
+        m_loop.reset();
         GuiTest::TearDown();
     }
 
@@ -227,6 +237,8 @@ protected:
                     list.GetCellText(row, ColGenre), list.GetCellText(row, ColTrack));
     }
 
+    std::unique_ptr<wxEventLoopBase> m_loop;
+    std::unique_ptr<wxEventLoopActivator> m_activeLoop;
     wxString m_music;
     wxFrame* m_frame = nullptr;
     MonChoicebook* m_lists = nullptr;

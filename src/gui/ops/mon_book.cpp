@@ -94,8 +94,16 @@ MonBook::~MonBook()
 {
     // Stops listening to the worker before the notebook goes.
     m_organize.reset();
-    if (m_lists)
+    // The lists and the tree may outlive the notebook: they must not call into it any more.
+    if (m_lists) {
         m_lists->SetSelectionListener(nullptr);
+        m_lists->Unbind(wxEVT_CHOICEBOOK_PAGE_CHANGED, &MonBook::OnListPageChanged, this);
+        m_lists->Unbind(wxEVT_DESTROY, &MonBook::OnPartnerDestroyed, this);
+    }
+    if (m_tree) {
+        m_tree->SetTagFieldsReset({});
+        m_tree->Unbind(wxEVT_DESTROY, &MonBook::OnPartnerDestroyed, this);
+    }
     if (m_parkedCopyPage)
         m_parkedCopyPage->Destroy();
 }
@@ -103,15 +111,29 @@ MonBook::~MonBook()
 void MonBook::SetChoicebook(MonChoicebook* lists)
 {
     m_lists = lists;
-    m_tagEditorSync = std::make_unique<TagEditorSync>(*lists, *m_tagsPage);
+    m_tagEditorSync = std::make_unique<TagEditorSync>(*lists, *m_tagsPage, [this] { ScheduleTagRefresh(); });
     lists->SetSelectionListener(m_tagEditorSync.get());
     lists->Bind(wxEVT_CHOICEBOOK_PAGE_CHANGED, &MonBook::OnListPageChanged, this);
+    lists->Bind(wxEVT_DESTROY, &MonBook::OnPartnerDestroyed, this);
 }
 
 void MonBook::SetTree(MonArbo* tree)
 {
     m_tree = tree;
     tree->SetTagFieldsReset([this] { ClearTagEditor(); });
+    tree->Bind(wxEVT_DESTROY, &MonBook::OnPartnerDestroyed, this);
+}
+
+void MonBook::OnPartnerDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    // Destroy events of their child windows pass by here too.
+    // The tag editor's link to the lists stays: a list may still report while it goes.
+    if (event.GetEventObject() == m_lists) {
+        m_lists = nullptr;
+    } else if (event.GetEventObject() == m_tree) {
+        m_tree = nullptr;
+    }
 }
 
 void MonBook::SaveState() const
@@ -159,8 +181,20 @@ void MonBook::ClearTagEditor()
 
 void MonBook::RefreshTagFields()
 {
-    if (m_tagEditorSync)
+    if (m_lists && m_tagEditorSync)
         m_tagEditorSync->RefreshFields();
+}
+
+void MonBook::ScheduleTagRefresh()
+{
+    if (m_tagRefreshScheduled)
+        return;
+    m_tagRefreshScheduled = true;
+    // Queued on the notebook, so it is dropped if the notebook goes first.
+    CallAfter([this] {
+        m_tagRefreshScheduled = false;
+        RefreshTagFields();
+    });
 }
 
 void MonBook::ShowMp3Parts(bool show)

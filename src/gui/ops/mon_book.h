@@ -19,6 +19,7 @@ class TagEditorSync;
 class TagsPage;
 class GeneratePage;
 class wxBookCtrlEvent;
+class wxWindowDestroyEvent;
 
 // Asks the user for a folder; "" when the user gave none.
 using DirectoryPicker = std::function<wxString(wxWindow* parent, const wxString& message)>;
@@ -63,6 +64,9 @@ public:
     void ClearTagEditor();
     // Brings the tag editor's fields in line with the selection of the list shown.
     void RefreshTagFields();
+    // The same once the selection changes being reported now are all in (a Select all
+    // reports thousands of rows one by one).
+    void ScheduleTagRefresh();
 
     // How "Copy to..." and "Move to..." ask for the destination folder.
     void SetDirectoryPicker(DirectoryPicker picker) { m_pickDirectory = std::move(picker); }
@@ -86,6 +90,8 @@ private:
     void OnTagCopy(wxCommandEvent& event);
     void OnTaskEvent(wxCommandEvent& event);
     void OnListPageChanged(wxBookCtrlEvent& event);
+    // The lists or the tree went first (the main window destroys its panes in any order).
+    void OnPartnerDestroyed(wxWindowDestroyEvent& event);
 
     // Files the selected rows of the "MP3 ID3 V2" list below `destination`.
     void StartOrganize(bool move, const wxString& destination);
@@ -103,6 +109,7 @@ private:
     GeneratePage* m_generatePage;
     wxWindow* m_parkedCopyPage = nullptr;
     std::unique_ptr<TagEditorSync> m_tagEditorSync;
+    bool m_tagRefreshScheduled = false;
     std::unique_ptr<OrganizeOperation> m_organize;
     DirectoryPicker m_pickDirectory;
 

@@ -52,7 +52,16 @@ bool OrganizeOperation::Start(wxEvtHandler* receiver)
 
 void OrganizeOperation::OnProgress(int percent)
 {
-    if (m_progress && !m_progress->Update(percent))
+    if (!m_progress)
+        return;
+    // One event per file, but the window is redrawn only when the figure changes: thousands
+    // of redraws would cost more than the files themselves.
+    if (percent != m_shownPercent) {
+        m_shownPercent = percent;
+        if (!m_progress->Update(percent))
+            m_stop->store(true);
+    }
+    if (m_progress->WasCancelled())
         m_stop->store(true);
 }
 

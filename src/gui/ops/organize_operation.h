@@ -44,6 +44,7 @@ private:
     std::vector<long> m_listRows;     // the list row of each row of the run
     std::vector<wxString> m_paths;    // the file of each row, to find it again in the list
     wxProgressDialog* m_progress = nullptr;
+    int m_shownPercent = -1;
     std::shared_ptr<TaskEventTarget> m_target;
     std::shared_ptr<std::atomic<bool>> m_stop;
 };

@@ -5,7 +5,10 @@
 #include "gui/ops/list_tag_cells.h"
 #include "gui/ops/tags_page.h"
 
-TagEditorSync::TagEditorSync(MonChoicebook& lists, TagsPage& page) : m_lists(lists), m_page(page) {}
+TagEditorSync::TagEditorSync(MonChoicebook& lists, TagsPage& page, std::function<void()> scheduleRefresh)
+    : m_lists(lists), m_page(page), m_scheduleRefresh(std::move(scheduleRefresh))
+{
+}
 
 void TagEditorSync::OnRowSelectionChanged(MaListe& list, long row, bool selected)
 {
@@ -18,23 +21,12 @@ void TagEditorSync::OnRowSelectionChanged(MaListe& list, long row, bool selected
     } else {
         m_page.GetLeftBox().OfferSuggestions(ReadRowTags(list, row), selected);
     }
-    ScheduleRefresh();
+    m_scheduleRefresh();
 }
 
 void TagEditorSync::OnSelectionEmptied(MaListe& list)
 {
     Clear();
-}
-
-void TagEditorSync::ScheduleRefresh()
-{
-    if (m_refreshScheduled)
-        return;
-    m_refreshScheduled = true;
-    m_page.CallAfter([this] {
-        m_refreshScheduled = false;
-        RefreshFields();
-    });
 }
 
 void TagEditorSync::RefreshFields()

@@ -3,6 +3,8 @@
 // values of one selected row, or placeholders for several, and the Title, Artist and Album
 // drop-downs offer the values of every selected row.
 
+#include <functional>
+
 #include "gui/list/list_selection_listener.h"
 
 class MonChoicebook;
@@ -11,7 +13,8 @@ class TagsPage;
 class TagEditorSync : public ListSelectionListener
 {
 public:
-    TagEditorSync(MonChoicebook& lists, TagsPage& page);
+    // `scheduleRefresh` asks for RefreshFields once the changes being reported are all in.
+    TagEditorSync(MonChoicebook& lists, TagsPage& page, std::function<void()> scheduleRefresh);
 
     void OnRowSelectionChanged(MaListe& list, long row, bool selected) override;
     void OnSelectionEmptied(MaListe& list) override;
@@ -22,11 +25,7 @@ public:
     void Clear();
 
 private:
-    // Selection changes come one row at a time (thousands for a Select all); the fields are
-    // refreshed once, after the last of them.
-    void ScheduleRefresh();
-
     MonChoicebook& m_lists;
     TagsPage& m_page;
-    bool m_refreshScheduled = false;
+    std::function<void()> m_scheduleRefresh;
 };
