@@ -15,7 +15,7 @@ build="$(cd "${1:-$here/build}" && pwd)"; shift || true
 sizes=("$@"); [ ${#sizes[@]} -gt 0 ] || sizes=(2000 20000 100000)
 
 if [ -z "${DISPLAY:-}" ]; then
-  f="$(mktemp)"; Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$f" 2>/dev/null &
+  f="$(mktemp)"; Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset 9>"$f" 2>/dev/null &
   xpid=$!; trap 'kill $xpid' EXIT
   until [ -s "$f" ]; do sleep 0.1; done; export DISPLAY=":$(head -n1 "$f")"
 fi
