@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -76,7 +78,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: gui_scan_bench FOLDER\n");
         return 2;
     }
-    const wxString folder = wxString::FromUTF8(argv[1]);
+    wxFileName folderName = wxFileName::DirName(wxString::FromUTF8(argv[1]));
+    folderName.MakeAbsolute();
+    const wxString folder = folderName.GetPath();
+    // A fresh settings file each run: a remembered folder would be selected at start, and
+    // selecting it again would then not scan.
+    char configDir[] = "/tmp/kestrel-bench-XXXXXX";
+    if (!mkdtemp(configDir))
+        return 1;
+    wxSetEnv(wxS("XDG_CONFIG_HOME"), wxString::FromUTF8(configDir));
     int wxArgc = 1;
     if (!wxEntryStart(wxArgc, argv))
         return 2;

@@ -7,8 +7,9 @@
 #   bench/scan_bench.sh [BUILD_DIR] [SIZES...]     (default: build 2000 20000 100000)
 #
 # Build in Release first. Libraries are generated once under bench/corpus/<size> (ignored by
-# git). Runs its own Xvfb when no DISPLAY is set. Every figure is warm-cache: each tool reads
-# the tree once before it is timed.
+# git). Runs its own Xvfb when no DISPLAY is set. Every figure is warm-cache (each tool reads
+# the tree once before it is timed) and the best of three runs, since a shared machine adds
+# noise only upward.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$here/build}" && pwd)"; shift || true
@@ -23,19 +24,27 @@ export NO_AT_BRIDGE=1 GDK_BACKEND=x11 XDG_CONFIG_HOME="$(mktemp -d)"
 
 now() { date +%s.%N; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+min() { printf '%s\n' "$@" | sort -g | head -n1; }
 
 for size in "${sizes[@]}"; do
   corpus="$here/bench/corpus/$size"
   [ -d "$corpus" ] || "$build/bench/make_corpus" "$size" "$corpus" "$here/bench/templates" >/dev/null
   "$build/bench/taglib_read_loop" "$corpus" >/dev/null                        # warm the cache
-  a=$("$build/bench/taglib_read_loop" "$corpus" | awk '{ print $4 }')
-  read -r _ rows _ b _ c _ peak _ stall < <("$build/bench/gui_scan_bench" "$corpus")
   "$build/kestrel-cli" list "$corpus" >/dev/null
-  t0=$(now); "$build/kestrel-cli" list "$corpus" >/dev/null; t1=$(now)
-  d=$(awk -v x="$t0" -v y="$t1" 'BEGIN { printf "%.3f", y - x }')
+  as=(); bs=(); cs=(); ds=(); peak=0; stall=0
+  for _ in 1 2 3; do
+    as+=("$("$build/bench/taglib_read_loop" "$corpus" | awk '{ print $4 }')")
+    read -r _ rows _ b _ c _ p _ s < <("$build/bench/gui_scan_bench" "$corpus")
+    bs+=("$b"); cs+=("$c")
+    peak=$(awk -v x="$peak" -v y="$p" 'BEGIN { print (y > x ? y : x) }')
+    stall=$(awk -v x="$stall" -v y="$s" 'BEGIN { print (y > x ? y : x) }')
+    t0=$(now); "$build/kestrel-cli" list "$corpus" >/dev/null; t1=$(now)
+    ds+=("$(awk -v x="$t0" -v y="$t1" 'BEGIN { printf "%.3f", y - x }')")
+  done
+  a=$(min "${as[@]}"); b=$(min "${bs[@]}"); c=$(min "${cs[@]}"); d=$(min "${ds[@]}")
   echo "== $size files ($rows rows)"
   echo "(a) bare TagLib read loop   ${a} s   1.00 x"
-  echo "(b) window, select to shown ${b} s   $(ratio "$b" "$a") x   (target <= 1.5)   peak ${peak} MB   longest stall ${stall} ms"
+  echo "(b) window, select to shown ${b} s   $(ratio "$b" "$a") x   (target <= 1.5)   peak ${peak} MB   longest stall ${stall} ms (worst of three)"
   echo "(c) sort by Title           ${c} s   $(ratio "$c" "$a") x   (target < 0.10)"
   echo "(d) kestrel-cli list        ${d} s   $(ratio "$d" "$a") x   (target <= 1.2)"
 done

@@ -11,6 +11,24 @@ void Write(FILE* stream, const wxString& text)
 }
 }  // namespace
 
+wxString EscapeCliCell(const wxString& cell)
+{
+    wxString escaped;
+    escaped.reserve(cell.length());
+    for (const wxUniChar c : cell)
+    {
+        if (c == wxS('\t'))
+            escaped += wxS("\\t");
+        else if (c == wxS('\n'))
+            escaped += wxS("\\n");
+        else if (c == wxS('\\'))
+            escaped += wxS("\\\\");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 void PrintOut(const wxString& text)
 {
     Write(stdout, text);

@@ -6,6 +6,9 @@
 void PrintOut(const wxString& text);
 void PrintError(const wxString& text);
 
+// A value as one tab-separated cell: tab, newline and backslash become \t, \n and \\.
+wxString EscapeCliCell(const wxString& cell);
+
 // Whether everything written to stdout so far reached it.
 bool OutputOk();
 

@@ -62,29 +62,11 @@ wxString TreeFolder(const wxString& folder)
     return path.empty() ? wxString(wxS("/")) : path;
 }
 
-wxString EscapeCell(const wxString& cell)
-{
-    wxString escaped;
-    escaped.reserve(cell.length());
-    for (const wxUniChar c : cell)
-    {
-        if (c == wxS('\t'))
-            escaped += wxS("\\t");
-        else if (c == wxS('\n'))
-            escaped += wxS("\\n");
-        else if (c == wxS('\\'))
-            escaped += wxS("\\\\");
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
 void PrintRow(MusicPage page, const RowCells& cells)
 {
     wxString line = MusicPageLabel(page);
     for (const wxString& cell : cells)
-        line += wxS("\t") + EscapeCell(cell);
+        line += wxS("\t") + EscapeCliCell(cell);
     PrintOut(line + wxS("\n"));
 }
 }  // namespace

@@ -2,15 +2,6 @@
 
 #include "cli_output.h"
 
-wxString EscapeCliCell(const wxString& cell)
-{
-    wxString escaped = cell;
-    escaped.Replace(wxS("\\"), wxS("\\\\"));  // first, so the escapes below stay single
-    escaped.Replace(wxS("\t"), wxS("\\t"));
-    escaped.Replace(wxS("\n"), wxS("\\n"));
-    return escaped;
-}
-
 int PrintTagWriteResults(const wxString& command, const std::vector<TagWriteResult>& results)
 {
     bool allSaved = true;

@@ -9,9 +9,6 @@
 
 #include "core/ops/tag_write_result.h"
 
-// A text as one tab-separated cell: tab, newline and backslash written as \t, \n and \\.
-wxString EscapeCliCell(const wxString& cell);
-
 // Prints one line per result; returns the exit status: 0 when every file was saved, 1 when
 // any failed or the output could not be written.
 int PrintTagWriteResults(const wxString& command, const std::vector<TagWriteResult>& results);

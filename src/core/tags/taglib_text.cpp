@@ -1,13 +1,16 @@
 #include "core/tags/taglib_text.h"
 
+#include <string>
+
 #include <wx/translation.h>
 
 #include "core/tags/format_length.h"
 
 wxString FromTagLib(const TagLib::String& text)
 {
-    const std::string utf8 = text.to8Bit(true);
-    return wxString::FromUTF8(utf8.data(), utf8.size());
+    // TagLib keeps its text as wide characters, as wxString does: copying them gives the same
+    // text as a round trip through UTF-8, without two conversions per field of every row.
+    return wxString(text.toCWString(), text.size());
 }
 
 TagLib::String ToTagLib(const wxString& text)
@@ -19,7 +22,7 @@ wxString NumberText(unsigned number)
 {
     if (number == 0)
         return wxString();
-    return wxString::Format(wxS("%u"), number);
+    return wxString(std::to_wstring(number));  // wxString::Format costs more than the tag read
 }
 
 wxString LengthText(const TagLib::AudioProperties* properties)
