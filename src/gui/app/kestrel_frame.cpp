@@ -77,7 +77,9 @@ Kestrel__Frame::Kestrel__Frame(wxWindow* parent, const wxString& title)
     CreateStatusBar();
     SetStatusText(_("Welcome!"));
 
-    wxInitAllImageHandlers();
+    // Registering the handlers twice (a second window in one process) logs a warning per handler.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
     wxSplashScreen* splash = ShowSplash();
 
     const wxIcon icon = ProgramIcon();
