@@ -34,6 +34,11 @@ void PrintOut(const wxString& text)
     Write(stdout, text);
 }
 
+void PrintOutUtf8(const std::string& utf8)
+{
+    fwrite(utf8.data(), 1, utf8.size(), stdout);
+}
+
 void PrintError(const wxString& text)
 {
     Write(stderr, text);

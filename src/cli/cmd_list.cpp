@@ -1,6 +1,7 @@
 // kestrel-cli list: the rows the five music lists show for a folder, one line per row.
 
 #include <array>
+#include <string>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -62,12 +63,14 @@ wxString TreeFolder(const wxString& folder)
     return path.empty() ? wxString(wxS("/")) : path;
 }
 
-void PrintRow(MusicPage page, const RowCells& cells)
+// One output line of a row, as UTF-8: the page label and the nine escaped cells.
+std::string RowLine(MusicPage page, const RowCells& cells)
 {
     wxString line = MusicPageLabel(page);
     for (const wxString& cell : cells)
         line += wxS("\t") + EscapeCliCell(cell);
-    PrintOut(line + wxS("\n"));
+    line += wxS("\n");
+    return line.utf8_string();
 }
 }  // namespace
 
@@ -87,11 +90,12 @@ int RunList(const CliArgs& args)
 
     const wxString folder = TreeFolder(request.folder);
     const std::vector<wxString> files = CollectMusicFiles(folder, ScanIsRecursive(folder, request.recursive));
-    std::array<std::vector<RowCells>, PageCount> pages;
-    ReadAllRows(files, [&pages](MusicPage page, const RowCells& cells) { pages[page].push_back(cells); });
-    for (int page = 0; page < PageCount; ++page)
-        for (const RowCells& cells : pages[page])
-            PrintRow(static_cast<MusicPage>(page), cells);
+    // Pages are printed in page order, so every page's lines wait until the last file is read;
+    // kept as UTF-8 text they take a fraction of the memory of the rows' cells.
+    std::array<std::string, PageCount> pages;
+    ReadAllRows(files, [&pages](MusicPage page, const RowCells& cells) { pages[page] += RowLine(page, cells); });
+    for (const std::string& lines : pages)
+        PrintOutUtf8(lines);
     if (!OutputOk())
     {
         PrintError(wxS("kestrel-cli list: cannot write the output\n"));
