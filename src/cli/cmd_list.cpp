@@ -11,6 +11,7 @@
 #include "core/list/dir_walk.h"
 #include "core/list/row_builder.h"
 #include "core/list/scan_recursion.h"
+#include "core/list/utf8_append.h"
 
 namespace
 {
@@ -63,14 +64,28 @@ wxString TreeFolder(const wxString& folder)
     return path.empty() ? wxString(wxS("/")) : path;
 }
 
-// One output line of a row, as UTF-8: the page label and the nine escaped cells.
-std::string RowLine(MusicPage page, const RowCells& cells)
+// Appends one output line of a row as UTF-8: the page label and the nine cells, each with
+// tab, newline and backslash escaped. Written straight into the page's text, since a large
+// library gives hundreds of thousands of lines.
+void AppendRowLine(std::string& out, MusicPage page, const RowCells& cells)
 {
-    wxString line = MusicPageLabel(page);
+    out += MusicPageLabel(page).utf8_string();
     for (const wxString& cell : cells)
-        line += wxS("\t") + EscapeCliCell(cell);
-    line += wxS("\n");
-    return line.utf8_string();
+    {
+        out += '\t';
+        for (const wxUniChar c : cell)
+        {
+            if (c == wxS('\t'))
+                out += "\\t";
+            else if (c == wxS('\n'))
+                out += "\\n";
+            else if (c == wxS('\\'))
+                out += "\\\\";
+            else
+                AppendUtf8(out, wchar_t(c.GetValue()));
+        }
+    }
+    out += '\n';
 }
 }  // namespace
 
@@ -93,7 +108,7 @@ int RunList(const CliArgs& args)
     // Pages are printed in page order, so every page's lines wait until the last file is read;
     // kept as UTF-8 text they take a fraction of the memory of the rows' cells.
     std::array<std::string, PageCount> pages;
-    ReadAllRows(files, [&pages](MusicPage page, const RowCells& cells) { pages[page] += RowLine(page, cells); });
+    ReadAllRows(files, [&pages](MusicPage page, const RowCells& cells) { AppendRowLine(pages[page], page, cells); });
     for (const std::string& lines : pages)
         PrintOutUtf8(lines);
     if (!OutputOk())
