@@ -2,31 +2,19 @@
 
 #include <wx/menu.h>
 
-#include "core/app/config.h"
+#include "core/nav/folder_history_store.h"
 #include "gui/app/frame_ids.h"
 
-namespace {
-
-constexpr int kHistorySize = ID_HISTORY_LAST - ID_HISTORY_CHANGED;
-
-long StoredHistoryIndex()
-{
-    return ConfigReadLong(wxS("/tree/history/index"), 0);
-}
-
-} // namespace
+static_assert(ID_HISTORY_LAST - ID_HISTORY_CHANGED == kHistorySize, "one menu id per history entry");
 
 wxArrayString StoredHistory()
 {
     wxArrayString entries;
-    if (!ConfigReadBool(wxS("/tree/has_history"), true))
+    if (!FolderHistoryEnabled())
         return entries;
-    for (int k = 1; k <= kHistorySize; ++k) {
-        const wxString path = ConfigReadString(wxString::Format(wxS("/tree/history/path%d"), k), wxString());
-        if (path.empty())
-            break;
-        entries.Add(path);
-    }
+    const FolderHistory history = LoadFolderHistory();
+    for (int k = 1; k <= history.Count(); ++k)
+        entries.Add(history.Entry(k));
     return entries;
 }
 
