@@ -26,9 +26,9 @@ TEST_F(FrameTest, ListPaneHoldsTheFivePagesInOrder)
         EXPECT_EQ(book.GetCurrentList(), book.GetList(MusicPage(page)));
         EXPECT_TRUE(wxDynamicCast(book.GetCurrentList(), MaListe));
     }
-    EXPECT_EQ(book.GetTwin(book.GetList(PageMp3V2)), book.GetList(PageMp3V1));
-    EXPECT_EQ(book.GetTwin(book.GetList(PageMp3V1)), book.GetList(PageMp3V2));
-    EXPECT_EQ(book.GetTwin(book.GetList(PageOgg)), nullptr);
+    EXPECT_EQ(book.GetList(PageMp3V2)->GetTwin(), book.GetList(PageMp3V1));
+    EXPECT_EQ(book.GetList(PageMp3V1)->GetTwin(), book.GetList(PageMp3V2));
+    EXPECT_EQ(book.GetList(PageOgg)->GetTwin(), nullptr);
 }
 
 TEST_F(FrameTest, EditMenuSelectsAndDeletesRowsOfTheId3v2List)

@@ -75,10 +75,7 @@ public:
 
     // Posts the Edit menu state (see EditMenuState) towards the main window.
     void NotifyMenuState(int state);
-    // Changes of the selection made by code while this is off are not reported.
-    void SetSelectionEventsEnabled(bool enabled) { m_selectionEvents = enabled; }
-    // The main window clears the latch on every key release.
-    void ClearRefreshLatch() { m_refreshLatch = false; }
+
     bool IsRefreshLatched() const { return m_refreshLatch; }
 
     // Asks for a rescan of the tree's folder unless one was asked since the last key

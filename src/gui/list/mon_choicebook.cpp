@@ -26,11 +26,6 @@ MaListe* MonChoicebook::GetCurrentList() const
     return page >= 0 && page < PageCount ? m_lists[page] : nullptr;
 }
 
-MaListe* MonChoicebook::GetTwin(const MaListe* list) const
-{
-    return list ? list->GetTwin() : nullptr;
-}
-
 wxString MonChoicebook::GetPageType() const
 {
     switch (GetSelection()) {

@@ -20,8 +20,6 @@ public:
     MaListe* GetList(MusicPage page) const { return m_lists[page]; }
     // The list of the page shown.
     MaListe* GetCurrentList() const;
-    // The other MP3 list for an MP3 list; null for any other list.
-    MaListe* GetTwin(const MaListe* list) const;
     // "mp3", "flac", "ogg" or "mp4" for the page shown; "" when no page is shown.
     wxString GetPageType() const;
 

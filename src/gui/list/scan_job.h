@@ -20,9 +20,6 @@ class ScanJob
 public:
     ScanJob(const wxString& folder, bool recursive, wxEvtHandler* owner);
 
-    const wxString& GetFolder() const { return m_folder; }
-    bool IsRecursive() const { return m_recursive; }
-
     // Asks the walk to stop soon; the files found so far are kept. Any thread.
     void Cancel() { m_stop = true; }
     bool IsCancelled() const { return m_stop; }
