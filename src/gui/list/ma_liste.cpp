@@ -184,13 +184,14 @@ void MaListe::SelectRow(long row, bool selected)
         ApplySelectionChanges({{row, selected}});
 }
 
-void MaListe::Recolour()
+void MaListe::MarkRowFailed(long row)
 {
-    m_model.Recolour();
-    Refresh();
+    MarkRowFailedHere(row);
+    if (m_twin)
+        m_twin->MarkRowFailedHere(row);
 }
 
-void MaListe::MarkRowFailed(long row)
+void MaListe::MarkRowFailedHere(long row)
 {
     m_model.MarkFailed(row);
     if (row >= 0 && row < GetItemCount())

@@ -60,8 +60,8 @@ public:
     void SelectAllRows();
     // Selects or deselects a row as a click would: reported and mirrored to the twin.
     void SelectRow(long row, bool selected = true);
-    void Recolour();
-    // Tints the row of a file an operation failed on; the next recolour removes the tint.
+    // Tints the row of a file an operation failed on, here and in the twin; the next
+    // recolour removes the tint.
     void MarkRowFailed(long row);
 
     // Sorting as a click on the header of `column` does, twin included.
@@ -126,6 +126,7 @@ private:
     void ShowModelSelection();
     void ShowModelRows();
     void ShowSortMark();
+    void MarkRowFailedHere(long row);
 
     MusicPage m_page = PageMp3V2;
     MusicListModel m_model;

@@ -39,8 +39,6 @@ int ShowWriteResults(MaListe& list, const std::vector<long>& rows, const std::ve
         if (!result.ok) {
             ++failures;
             list.MarkRowFailed(rows[i]);
-            if (MaListe* twin = list.GetTwin())
-                twin->MarkRowFailed(rows[i]);
         }
     }
     return failures;

@@ -75,8 +75,6 @@ void OrganizeOperation::OnRowFailed(size_t runRow)
     if (m_list.GetFullPath(row) != m_paths[runRow])
         return;
     m_list.MarkRowFailed(row);
-    if (MaListe* twin = m_list.GetTwin())
-        twin->MarkRowFailed(row);
 }
 
 void OrganizeOperation::OnEnd()
