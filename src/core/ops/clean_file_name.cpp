@@ -34,14 +34,6 @@ bool IsForbiddenNameChar(wxUniChar c)
     }
 }
 
-bool HasForbiddenNameChar(const wxString& text)
-{
-    for (wxUniChar c : text)
-        if (IsForbiddenNameChar(c))
-            return true;
-    return false;
-}
-
 void CleanFileName(wxString& text, const wxString& replacement)
 {
     // One pass gives the same result as folding first and replacing second, because no folded

@@ -7,9 +7,6 @@
 // The slash is not among them: organize uses it to separate folder levels.
 bool IsForbiddenNameChar(wxUniChar c);
 
-// True when the text holds at least one forbidden character.
-bool HasForbiddenNameChar(const wxString& text);
-
 // Folds the common accented Latin letters (grave, acute, circumflex, tilde, diaeresis, ring,
 // cedilla on a, c, e, i, o, u) to their plain letters and replaces every forbidden character
 // by `replacement`, which is inserted literally and may be longer than one character.

@@ -31,7 +31,6 @@ public:
     // Closes the progress window, also when the user cancelled and it never reached 100.
     void OnEnd();
 
-    bool IsStopRequested() const { return m_stop->load(); }
     wxProgressDialog* GetProgressWindow() const { return m_progress; }
 
 private:
