@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -9,9 +10,9 @@
 #include "cli_output.h"
 #include "commands.h"
 #include "core/list/dir_walk.h"
-#include "core/list/row_builder.h"
+#include "core/list/background_row_reader.h"
+#include "core/list/packed_row.h"
 #include "core/list/scan_recursion.h"
-#include "core/list/utf8_append.h"
 
 namespace
 {
@@ -64,25 +65,22 @@ wxString TreeFolder(const wxString& folder)
     return path.empty() ? wxString(wxS("/")) : path;
 }
 
-// Appends one output line of a row as UTF-8: the page label and the nine cells, each with
-// tab, newline and backslash escaped. Written straight into the page's text, since a large
+// Appends one output line of a row: the page label and the nine cells, each with tab,
+// newline and backslash escaped. Written straight into the page's text, since a large
 // library gives hundreds of thousands of lines.
-void AppendRowLine(std::string& out, MusicPage page, const RowCells& cells)
+void AppendRowLine(std::string& out, const std::string& label, std::string_view packed)
 {
-    out += MusicPageLabel(page).utf8_string();
-    for (const wxString& cell : cells)
+    out += label;
+    out += '\t';
+    for (const char c : packed)
     {
-        out += '\t';
-        for (const wxUniChar c : cell)
+        switch (c)
         {
-            if (c == wxS('\t'))
-                out += "\\t";
-            else if (c == wxS('\n'))
-                out += "\\n";
-            else if (c == wxS('\\'))
-                out += "\\\\";
-            else
-                AppendUtf8(out, wchar_t(c.GetValue()));
+        case kPackedCellSeparator: out += '\t'; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
         }
     }
     out += '\n';
@@ -108,7 +106,13 @@ int RunList(const CliArgs& args)
     // Pages are printed in page order, so every page's lines wait until the last file is read;
     // kept as UTF-8 text they take a fraction of the memory of the rows' cells.
     std::array<std::string, PageCount> pages;
-    ReadAllRows(files, [&pages](MusicPage page, const RowCells& cells) { AppendRowLine(pages[page], page, cells); });
+    std::array<std::string, PageCount> labels;
+    for (int page = 0; page < PageCount; ++page)
+        labels[page] = MusicPageLabel(MusicPage(page)).utf8_string();
+    BackgroundRowReader reader(files);
+    RowBatch rows;
+    while (reader.TakeRows(rows, 1000))
+        rows.ForEach([&](MusicPage page, std::string_view packed) { AppendRowLine(pages[page], labels[page], packed); });
     for (const std::string& lines : pages)
         PrintOutUtf8(lines);
     if (!OutputOk())

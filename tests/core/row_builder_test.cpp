@@ -1,7 +1,6 @@
 // Building list rows: the pages a file lands on, its nine cells, and agreement with the tag
 // access objects the editor uses, so the lists never show what a save would not see.
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -121,31 +120,4 @@ TEST(RowBuilder, UnreadableFilesStillGetARowWithEmptyTagCells)
             EXPECT_FALSE(row.cells[ColName].empty());
         }
     }
-}
-
-TEST(RowBuilder, ReadingManyFilesReportsProgressAndStopsWhenAsked)
-{
-    const std::vector<wxString> paths = {Wx(FixturePath("tone.ogg")), Wx(FixturePath("id3v2.mp3")),
-                                         Wx(FixturePath("tone.flac")), Wx(FixturePath("tone.m4a"))};
-    std::vector<MusicPage> pages;
-    const RowSink collect = [&pages](MusicPage page, const RowCells&) { pages.push_back(page); };
-
-    std::vector<std::pair<size_t, size_t>> reports;
-    EXPECT_EQ(ReadAllRows(paths, collect,
-                          [&reports](size_t done, size_t total) {
-                              reports.emplace_back(done, total);
-                              return true;
-                          }),
-              4u);
-    EXPECT_EQ(reports, (std::vector<std::pair<size_t, size_t>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}}));
-    EXPECT_EQ(pages, (std::vector<MusicPage>{PageOgg, PageMp3V2, PageMp3V1, PageFlac, PageMp4}));
-
-    pages.clear();
-    EXPECT_EQ(ReadAllRows(paths, collect, [](size_t done, size_t) { return done < 2; }), 2u);
-    EXPECT_EQ(pages, (std::vector<MusicPage>{PageOgg, PageMp3V2, PageMp3V1})) << "rows read so far stay";
-
-    pages.clear();
-    const std::atomic<bool> stop(true);
-    EXPECT_EQ(ReadAllRows(paths, collect, RowProgress(), &stop), 0u);
-    EXPECT_TRUE(pages.empty());
 }

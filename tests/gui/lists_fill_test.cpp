@@ -1,6 +1,11 @@
 // Filling the five lists from a folder scan: which list each file goes to, the order, the
 // cells, the colour bands and the Edit menu states, on real files in a temporary folder.
 
+#include <algorithm>
+
+#include <wx/eventfilter.h>
+#include <wx/progdlg.h>
+
 #include "lists_test_support.h"
 
 #include "core/tags/music_file.h"
@@ -124,4 +129,61 @@ TEST_F(ListsFill, GetListFindsThePageOfAFile)
         EXPECT_EQ(file.GetList(c.tagVersion), expected) << c.path << " version " << c.tagVersion;
     }
     EXPECT_EQ(MusicFile(wxS("/m/a.mp3")).GetList(0), nullptr) << "a record without the container";
+}
+
+namespace {
+
+// Presses Abort on the first progress dialog open while any event is handled: the fill
+// only handles events inside the dialog's updates.
+class PressAbortOnce : public wxEventFilter
+{
+public:
+    PressAbortOnce() { wxEvtHandler::AddFilter(this); }
+    ~PressAbortOnce() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent&) override
+    {
+        if (pressed)
+            return Event_Skip;
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* dialog = wxDynamicCast(window, wxProgressDialog)) {
+                pressed = true;
+                wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+                click.SetEventObject(dialog);
+                dialog->GetEventHandler()->ProcessEvent(click);
+                break;
+            }
+        }
+        return Event_Skip;
+    }
+
+    bool pressed = false;
+};
+
+} // namespace
+
+TEST_F(ListsFill, AbortKeepsTheRowsReadInOrderAndEndsTheFill)
+{
+    MakeMusicFolder(m_music, {{"id3v1v2.mp3", "a.mp3"}, {"tone.flac", "b.flac"}});
+    // The same two files many times over: long enough a reading to abort half-way.
+    std::vector<wxString> paths;
+    for (int i = 0; i < 3000; ++i) {
+        paths.push_back(m_music + wxS("/a.mp3"));
+        paths.push_back(m_music + wxS("/b.flac"));
+    }
+    std::sort(paths.begin(), paths.end());  // every MP3 first, then every FLAC
+
+    PressAbortOnce abort;
+    const size_t read = FillLists(m_frame->Book(), paths);
+    EXPECT_TRUE(abort.pressed);
+    EXPECT_LT(read, paths.size());
+
+    // What was read is a leading part of the list, shown in both twins.
+    const long mp3Rows = long(std::min<size_t>(read, 3000));
+    EXPECT_EQ(m_frame->List(PageMp3V2).GetItemCount(), mp3Rows);
+    EXPECT_EQ(m_frame->List(PageMp3V1).GetItemCount(), mp3Rows);
+    EXPECT_EQ(m_frame->List(PageFlac).GetItemCount(), long(read) - mp3Rows);
+    for (wxWindow* window : wxTopLevelWindows)
+        EXPECT_FALSE(wxDynamicCast(window, wxProgressDialog) && window->IsShown()) << "the dialog is gone";
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; }));
 }

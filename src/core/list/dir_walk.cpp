@@ -147,13 +147,5 @@ std::vector<wxString> CollectMusicFiles(const wxString& root, bool recursive, co
     wxDirTraverserMp3 collector(files, recursive, stop);
     WalkFolderTree(root, collector);
     std::sort(files.begin(), files.end());
-    // The walk leaves the paths scattered among the holes of its own short-lived strings,
-    // and the heap that results slows every allocation TagLib makes while the list is read
-    // (a tenth of the reading time at 100,000 files). A copy made while the scattered one
-    // still exists lies in one piece.
-    std::vector<wxString> compact;
-    compact.reserve(files.size());
-    for (const wxString& path : files)
-        compact.emplace_back(path.wc_str(), path.length());
-    return compact;
+    return files;
 }

@@ -1,43 +1,11 @@
 #include "core/list/music_list_model.h"
 
-#include "core/list/utf8_append.h"
+#include "core/list/packed_row.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-
-const char kCellSeparator = '\0';
-
-// Encodes straight from the wide text: the fill packs every row of a large library, and
-// one conversion buffer per cell was a noticeable part of it.
-std::string PackRow(const RowCells& cells)
-{
-    size_t length = ColumnCount;
-    for (const wxString& cell : cells)
-        length += cell.length();
-    std::string packed;
-    packed.reserve(length + length / 4);
-    for (int column = 0; column < ColumnCount; ++column) {
-        if (column > 0)
-            packed += kCellSeparator;
-        const wxString& cell = cells[column];
-        const wchar_t* units = cell.wc_str();
-        for (size_t i = 0; i < cell.length(); ++i)
-            // A NUL inside a tag value would split the cell; the list could not show it anyway.
-            if (units[i] != 0)
-                AppendUtf8(packed, units[i]);
-    }
-    return packed;
-}
-
-std::string_view CellOf(const std::string& packed, int column)
-{
-    size_t begin = 0;
-    for (int skipped = 0; skipped < column; ++skipped)
-        begin = packed.find(kCellSeparator, begin) + 1;
-    const size_t end = packed.find(kCellSeparator, begin);
-    return std::string_view(packed).substr(begin, end == std::string::npos ? end : end - begin);
-}
 
 wxString FromUtf8(std::string_view text)
 {
@@ -74,7 +42,7 @@ std::string_view MusicListModel::GetCellUtf8(long row, int column) const
 {
     if (row < 0 || row >= GetRowCount() || column < 0 || column >= ColumnCount)
         return {};
-    return CellOf(m_rows[row], column);
+    return PackedCell(m_rows[row], column);
 }
 
 RowCells MusicListModel::GetRow(long row) const
@@ -106,8 +74,13 @@ bool MusicListModel::SetCell(long row, int column, const wxString& text)
 
 void MusicListModel::InsertRow(long pos, const RowCells& cells)
 {
+    InsertPackedRow(pos, PackRow(cells));
+}
+
+void MusicListModel::InsertPackedRow(long pos, std::string packed)
+{
     pos = std::clamp(pos, 0L, GetRowCount());
-    m_rows.insert(m_rows.begin() + pos, PackRow(cells));
+    m_rows.insert(m_rows.begin() + pos, std::move(packed));
     m_bands.insert(m_bands.begin() + pos, RowBand::White);
     m_selected.insert(m_selected.begin() + pos, false);
     m_failed.insert(m_failed.begin() + pos, false);
@@ -176,7 +149,7 @@ void MusicListModel::RecolourFrom(long first, bool stopWhenSettled)
     for (long row = first; row < GetRowCount(); ++row) {
         RowBand band = RowBand::White;
         if (row > 0) {
-            const bool sameFolder = CellOf(m_rows[row], ColPath) == CellOf(m_rows[row - 1], ColPath);
+            const bool sameFolder = PackedCell(m_rows[row], ColPath) == PackedCell(m_rows[row - 1], ColPath);
             band = NextBand(m_bands[row - 1], sameFolder);
         }
         // After an insert or a cell edit the rows further down keep their order, so once a

@@ -45,6 +45,9 @@ public:
     // bands from there on up to date.
     void InsertRow(long pos, const RowCells& cells);
     void AppendRow(const RowCells& cells) { InsertRow(GetRowCount(), cells); }
+    // The same for a row already packed (see packed_row.h).
+    void InsertPackedRow(long pos, std::string packed);
+    void AppendPackedRow(std::string_view packed) { InsertPackedRow(GetRowCount(), std::string(packed)); }
     // Removes the rows listed in ascending order in one pass, then recolours.
     void DeleteRows(const std::vector<long>& ascendingRows);
     void Clear();
@@ -75,8 +78,7 @@ public:
 private:
     void RecolourFrom(long first, bool stopWhenSettled);
 
-    // A row's cells as UTF-8 joined by NUL bytes: a fifth of the memory of nine wxStrings,
-    // which matters at 100,000 rows held twice for the MP3 twins.
+    // Packed rows (packed_row.h).
     std::vector<std::string> m_rows;
     std::vector<RowBand> m_bands;
     std::vector<bool> m_selected;

@@ -90,19 +90,3 @@ void ReadFileRows(const wxString& path, const RowSink& addRow)
         break;
     }
 }
-
-size_t ReadAllRows(const std::vector<wxString>& paths, const RowSink& addRow, const RowProgress& progress,
-                   const std::atomic<bool>* stop)
-{
-    size_t done = 0;
-    for (const wxString& path : paths)
-    {
-        if (stop && stop->load(std::memory_order_relaxed))
-            break;
-        if (progress && !progress(done, paths.size()))
-            break;
-        ReadFileRows(path, addRow);
-        ++done;
-    }
-    return done;
-}

@@ -2,18 +2,14 @@
 // The list rows of music files: the cells each list shows for a file, read through the tag
 // layer. The lists and `kestrel-cli list` both build their rows here.
 
-#include <atomic>
-#include <cstddef>
 #include <functional>
-#include <vector>
+
+#include <wx/string.h>
 
 #include "core/list/music_row.h"
 
 // Receives one row and the page it belongs on.
 using RowSink = std::function<void(MusicPage page, const RowCells& cells)>;
-
-// Receives (files done, files in all) before each file; answering false stops the reading.
-using RowProgress = std::function<bool(size_t done, size_t total)>;
 
 class MusicFile;
 class MusicFormat;
@@ -27,8 +23,3 @@ RowCells FormatRowCells(const MusicFile& file, const MusicFormat& format);
 // row; nothing for any other file. A tag the file does not carry leaves the six tag cells
 // empty; a length that cannot be read shows as "?". Unreadable files still give rows.
 void ReadFileRows(const wxString& path, const RowSink& addRow);
-
-// ReadFileRows for each path in order, until progress answers false or *stop becomes true
-// (both optional). The number of files read.
-size_t ReadAllRows(const std::vector<wxString>& paths, const RowSink& addRow,
-                   const RowProgress& progress = RowProgress(), const std::atomic<bool>* stop = nullptr);

@@ -1,12 +1,13 @@
 #include "gui/list/list_fill.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <wx/progdlg.h>
 #include <wx/stopwatch.h>
 
 #include "core/list/progress_throttle.h"
-#include "core/list/row_builder.h"
+#include "core/list/background_row_reader.h"
 #include "gui/app/frame_ids.h"
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
@@ -16,6 +17,10 @@ namespace {
 // New rows are shown in batches: every batch repaints the list behind the dialog, which
 // costs far more than a progress step (a few milliseconds against a fraction of one).
 constexpr long kShowRowsEveryMs = 500;
+
+// The longest wait for the reader's rows before the dialog is updated anyway, so that a file
+// that takes long to read does not freeze the window.
+constexpr long kWaitForRowsMs = 50;
 
 void ShowNewRows(MonChoicebook& lists)
 {
@@ -42,19 +47,24 @@ size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths)
         ProgressThrottle throttle(ordered.size());
         wxStopWatch clock;
         long rowsShownAt = 0;
-        read = ReadAllRows(
-            ordered,
-            [&lists](MusicPage page, const RowCells& cells) { lists.GetList(page)->AppendRow(cells); },
-            [&](size_t done, size_t) {
-                const long now = clock.Time();
-                if (!throttle.ShouldUpdate(now))
-                    return true;
-                if (now - rowsShownAt >= kShowRowsEveryMs) {
-                    rowsShownAt = now;
-                    ShowNewRows(lists);
-                }
-                return dialog.Update(throttle.Percent(done), wxString());
+        BackgroundRowReader reader(ordered);
+        RowBatch rows;
+        while (reader.TakeRows(rows, kWaitForRowsMs)) {
+            rows.ForEach([&lists](MusicPage page, std::string_view packed) {
+                lists.GetList(page)->AppendPackedRow(packed);
             });
+            const long now = clock.Time();
+            if (!throttle.ShouldUpdate(now))
+                continue;
+            if (now - rowsShownAt >= kShowRowsEveryMs) {
+                rowsShownAt = now;
+                ShowNewRows(lists);
+            }
+            // Abort keeps the rows read in order up to the first file left unread.
+            if (!dialog.Update(throttle.Percent(reader.GetFilesRead()), wxString()))
+                reader.Stop();
+        }
+        read = reader.GetFilesHandedOver();
     }
     ShowNewRows(lists);
 

@@ -49,9 +49,9 @@ public:
     // Inserts one row; for an MP3 list the caller inserts the same file at the same place in
     // the twin, with the other tag version's cells.
     void InsertRow(long pos, const RowCells& cells);
-    // Adds a row at the end of the model only; the list shows it from the next
+    // Adds a row, packed as packed_row.h says, at the end of the model only; the list shows it from the next
     // ShowNewRows(). Filling many rows this way costs one repaint per batch, not per row.
-    void AppendRow(const RowCells& cells) { m_model.AppendRow(cells); }
+    void AppendPackedRow(std::string_view packed) { m_model.AppendPackedRow(packed); }
     void ShowNewRows() { ShowModelRows(); }
     // Empties the list without reporting deselections (the caller resets the tag editor).
     void DeleteAllRows();

@@ -1,0 +1,42 @@
+#include "core/list/packed_row.h"
+
+#include "core/list/utf8_append.h"
+
+void AppendPackedRow(std::string& out, const RowCells& cells)
+{
+    // Encodes straight from the wide text: the fill packs every row of a large library, and
+    // one conversion buffer per cell was a noticeable part of it.
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (column > 0)
+            out += kPackedCellSeparator;
+        const wxString& cell = cells[column];
+        const wchar_t* units = cell.wc_str();
+        for (size_t i = 0; i < cell.length(); ++i)
+            if (units[i] != 0)
+                AppendUtf8(out, units[i]);
+    }
+}
+
+std::string PackRow(const RowCells& cells)
+{
+    size_t length = ColumnCount;
+    for (const wxString& cell : cells)
+        length += cell.length();
+    std::string packed;
+    packed.reserve(length + length / 4);
+    AppendPackedRow(packed, cells);
+    return packed;
+}
+
+std::string_view PackedCell(std::string_view packed, int column)
+{
+    size_t begin = 0;
+    for (int skipped = 0; skipped < column; ++skipped) {
+        begin = packed.find(kPackedCellSeparator, begin);
+        if (begin == std::string_view::npos)
+            return {};
+        ++begin;
+    }
+    const size_t end = packed.find(kPackedCellSeparator, begin);
+    return packed.substr(begin, end == std::string_view::npos ? end : end - begin);
+}
