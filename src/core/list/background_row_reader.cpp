@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <sched.h>
+
 #include "core/list/row_builder.h"
 
 namespace
@@ -11,13 +13,23 @@ namespace
 // few enough that rows appear a few milliseconds after they are read.
 constexpr size_t kFilesPerChunk = 32;
 constexpr unsigned kMostThreads = 4;
+
+// The processors this process may run on, which a container or `taskset` can make fewer
+// than the machine has: a worker more than that only adds switching between them.
+unsigned UsableProcessors()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+        return unsigned(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
 }  // namespace
 
 BackgroundRowReader::BackgroundRowReader(const std::vector<wxString>& paths, unsigned threads)
     : m_paths(paths), m_chunks((paths.size() + kFilesPerChunk - 1) / kFilesPerChunk)
 {
     if (threads == 0)
-        threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+        threads = std::clamp(UsableProcessors(), 1u, kMostThreads);
     m_running = threads;
     m_workers.reserve(threads);
     for (unsigned i = 0; i < threads; ++i)

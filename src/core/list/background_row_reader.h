@@ -19,7 +19,7 @@ class BackgroundRowReader
 {
 public:
     // Starts reading `paths` (ReadFileRows for each) at once, on `threads` workers; 0 means
-    // one per processor, at most four. `paths` must outlive the reader.
+    // one per processor the process may use, at most four. `paths` must outlive the reader.
     explicit BackgroundRowReader(const std::vector<wxString>& paths, unsigned threads = 0);
     // Stops the reading and waits for the workers.
     ~BackgroundRowReader();

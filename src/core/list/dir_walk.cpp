@@ -1,6 +1,7 @@
 #include "core/list/dir_walk.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -113,7 +114,7 @@ private:
 };
 }  // namespace
 
-wxDirTraverserMp3::wxDirTraverserMp3(std::vector<wxString>& files, bool recursive,
+wxDirTraverserMp3::wxDirTraverserMp3(std::deque<wxString>& files, bool recursive,
                                      const std::atomic<bool>* stop)
     : m_files(files), m_recursive(recursive), m_stop(stop)
 {
@@ -143,9 +144,16 @@ bool WalkFolderTree(const wxString& root, wxDirTraverser& sink)
 
 std::vector<wxString> CollectMusicFiles(const wxString& root, bool recursive, const std::atomic<bool>* stop)
 {
-    std::vector<wxString> files;
-    wxDirTraverserMp3 collector(files, recursive, stop);
+    std::deque<wxString> found;
+    wxDirTraverserMp3 collector(found, recursive, stop);
     WalkFolderTree(root, collector);
-    std::sort(files.begin(), files.end());
+    // Sorted through an index and moved by swapping: sorting the strings themselves would copy
+    // each one many times over, since wxString cannot be moved.
+    std::vector<size_t> order(found.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(), [&found](size_t a, size_t b) { return found[a] < found[b]; });
+    std::vector<wxString> files(found.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        files[i].swap(found[order[i]]);
     return files;
 }

@@ -3,6 +3,7 @@
 // the lists and `kestrel-cli list`, so that the two always find the same files.
 
 #include <atomic>
+#include <deque>
 #include <vector>
 
 #include <wx/dir.h>
@@ -14,7 +15,7 @@
 class wxDirTraverserMp3 : public wxDirTraverser
 {
 public:
-    wxDirTraverserMp3(std::vector<wxString>& files, bool recursive, const std::atomic<bool>* stop);
+    wxDirTraverserMp3(std::deque<wxString>& files, bool recursive, const std::atomic<bool>* stop);
 
     // Keeps the path when its lower-case extension is a music extension.
     wxDirTraverseResult OnFile(const wxString& path) override;
@@ -23,7 +24,9 @@ public:
 private:
     bool Stopped() const;
 
-    std::vector<wxString>& m_files;
+    // A deque: wxString has no move constructor, so a growing vector would copy every path
+    // found so far each time it grows.
+    std::deque<wxString>& m_files;
     bool m_recursive;
     const std::atomic<bool>* m_stop;
 };

@@ -8,8 +8,9 @@
 
 class MonChoicebook;
 
-// Empties the five lists, then reads the tags of `paths` in ordinal path order behind the
-// "Please wait" progress dialog and appends each file's rows to the list of its format (an
-// MP3 to both twins). Abort keeps the rows read so far. Ends by posting the Edit menu state
-// from each list. Returns the number of files read.
+// Empties the five lists, then reads the tags of `paths` behind the "Please wait" progress
+// dialog (on worker threads, see BackgroundRowReader) and appends each file's rows in
+// ordinal path order to the list of its format (an MP3 to both twins). Abort keeps the rows
+// of the files read before the first one left unread. Ends by posting the Edit menu state
+// from each list. Returns the number of files whose rows were added.
 size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths);
