@@ -72,17 +72,24 @@ void AppendRowLine(std::string& out, const std::string& label, std::string_view 
 {
     out += label;
     out += '\t';
-    for (const char c : packed)
+    // Copies the runs between characters to escape in one piece each.
+    size_t start = 0;
+    for (size_t i = 0; i < packed.size(); ++i)
     {
-        switch (c)
+        const char* escaped = nullptr;
+        switch (packed[i])
         {
-        case kPackedCellSeparator: out += '\t'; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
+        case kPackedCellSeparator: escaped = "\t"; break;
+        case '\t': escaped = "\\t"; break;
+        case '\n': escaped = "\\n"; break;
+        case '\\': escaped = "\\\\"; break;
+        default: continue;
         }
+        out.append(packed, start, i - start);
+        out += escaped;
+        start = i + 1;
     }
+    out.append(packed, start, std::string_view::npos);
     out += '\n';
 }
 }  // namespace

@@ -11,9 +11,13 @@ void AppendPackedRow(std::string& out, const RowCells& cells)
             out += kPackedCellSeparator;
         const wxString& cell = cells[column];
         const wchar_t* units = cell.wc_str();
-        for (size_t i = 0; i < cell.length(); ++i)
-            if (units[i] != 0)
-                AppendUtf8(out, units[i]);
+        for (size_t i = 0; i < cell.length(); ++i) {
+            const wchar_t unit = units[i];
+            if (unit > 0 && unit < 0x80)
+                out += char(unit);  // most tag text: no call per character
+            else if (unit != 0)
+                AppendUtf8(out, unit);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #include "core/tags/taglib_text.h"
 
-#include <string>
+#include <iterator>
 
 #include <wx/translation.h>
 
@@ -22,7 +22,13 @@ wxString NumberText(unsigned number)
 {
     if (number == 0)
         return wxString();
-    return wxString(std::to_wstring(number));  // wxString::Format costs more than the tag read
+    // Written by hand: wxString::Format and std::to_wstring both go through the C library's
+    // wide printf, which costs more than reading the tag.
+    wchar_t digits[16];
+    wchar_t* first = std::end(digits);
+    for (; number > 0; number /= 10)
+        *--first = wchar_t(L'0' + number % 10);
+    return wxString(first, size_t(std::end(digits) - first));
 }
 
 wxString LengthText(const TagLib::AudioProperties* properties)
