@@ -31,7 +31,8 @@ public:
 };
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 
@@ -63,18 +64,20 @@ private:
 
 void PumpWhile(bool (*busy)(MonArbo*), MonArbo* tree)
 {
-    while (busy(tree)) {
+    while (busy(tree))
+    {
         wxTheApp->ProcessPendingEvents();
         wxYield();
         wxMilliSleep(1);
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
+    if (argc != 2)
+    {
         std::fprintf(stderr, "usage: gui_scan_bench FOLDER\n");
         return 2;
     }
@@ -94,7 +97,8 @@ int main(int argc, char** argv)
 
     auto* frame = new Kestrel__Frame(nullptr, wxS("Kestrel"));
     frame->Show();
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50; ++i)
+    {
         wxYield();
         wxMilliSleep(2);
     }
@@ -120,8 +124,8 @@ int main(int argc, char** argv)
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("rows %ld fill_seconds %.3f sort_seconds %.3f peak_mb %.1f longest_stall_ms %.0f\n",
-                rows, fill, sort, usage.ru_maxrss / 1024.0, watch.Longest() * 1000);
+    std::printf("rows %ld fill_seconds %.3f sort_seconds %.3f peak_mb %.1f longest_stall_ms %.0f\n", rows, fill, sort,
+                usage.ru_maxrss / 1024.0, watch.Longest() * 1000);
     std::fflush(stdout);
     _exit(0);  // as the program does: no teardown of the windows
 }

@@ -23,11 +23,11 @@
 
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
-const char* const kSyllables[] = {"ka", "ré", "lo", "mi", "sø", "tä", "ven", "dra", "ñu", "pel",
-                                  "zo", "ÿs", "be", "qua", "li", "mo", "рок", "ночь", "音", "楽",
-                                  "ha", "ru", "ö", "ça"};
+const char* const kSyllables[] = {"ka", "ré",  "lo", "mi", "sø",  "tä",   "ven", "dra", "ñu", "pel", "zo", "ÿs",
+                                  "be", "qua", "li", "mo", "рок", "ночь", "音",  "楽",  "ha", "ru",  "ö",  "ça"};
 
 std::string Word(std::mt19937& rng, int syllables)
 {
@@ -53,7 +53,8 @@ std::string Name(std::mt19937& rng)
 std::string ReadAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in)
+    {
         std::fprintf(stderr, "make_corpus: cannot read %s\n", path.c_str());
         std::exit(2);
     }
@@ -64,7 +65,8 @@ void WriteAll(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!out) {
+    if (!out)
+    {
         std::fprintf(stderr, "make_corpus: cannot write %s\n", path.c_str());
         std::exit(1);
     }
@@ -72,7 +74,8 @@ void WriteAll(const std::string& path, const std::string& bytes)
 
 void MakeDirs(const std::string& path)
 {
-    for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1))
+    {
         mkdir(path.substr(0, slash).c_str(), 0755);
         if (slash == std::string::npos)
             break;
@@ -100,21 +103,23 @@ void TagMp3(const std::string& path, const Track& t, const TagLib::ByteVector* c
     TagLib::MPEG::File file(path.c_str(), false);
     Tag(file.ID3v2Tag(true), t);
     Tag(file.ID3v1Tag(true), t);
-    if (cover) {
+    if (cover)
+    {
         auto* frame = new TagLib::ID3v2::AttachedPictureFrame;
         frame->setMimeType("image/jpeg");
         frame->setType(TagLib::ID3v2::AttachedPictureFrame::FrontCover);
         frame->setPicture(*cover);
         file.ID3v2Tag()->addFrame(frame);
     }
-    file.save(TagLib::MPEG::File::ID3v1 | TagLib::MPEG::File::ID3v2, TagLib::File::StripNone,
-              TagLib::ID3v2::v4, TagLib::File::DoNotDuplicate);
+    file.save(TagLib::MPEG::File::ID3v1 | TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
+              TagLib::File::DoNotDuplicate);
 }
 
 void TagOther(const std::string& path, const Track& t)
 {
     TagLib::FileRef file(path.c_str(), false);
-    if (file.isNull() || !file.tag()) {
+    if (file.isNull() || !file.tag())
+    {
         std::fprintf(stderr, "make_corpus: cannot tag %s\n", path.c_str());
         std::exit(1);
     }
@@ -122,11 +127,12 @@ void TagOther(const std::string& path, const Track& t)
     file.save();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
+    if (argc < 3)
+    {
         std::fprintf(stderr, "usage: make_corpus COUNT DEST [TEMPLATE_DIR]\n");
         return 2;
     }
@@ -145,15 +151,18 @@ int main(int argc, char** argv)
     std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<int> albumSize(8, 14);
     long made = 0;
-    while (made < count) {
+    while (made < count)
+    {
         const std::string artist = Name(rng);
-        for (int albums = 1 + percent(rng) % 4; albums > 0 && made < count; --albums) {
+        for (int albums = 1 + percent(rng) % 4; albums > 0 && made < count; --albums)
+        {
             Track t{"", artist, Name(rng), genres[percent(rng) % 6], unsigned(1960 + percent(rng) % 65), 0};
             const std::string folder = dest + "/" + artist + "/" + std::to_string(t.year) + " - " + t.album;
             MakeDirs(folder);
             WriteAll(folder + "/cover.jpg", coverBytes);
             WriteAll(folder + "/notes.txt", "ripped for the benchmark corpus\n");
-            for (int n = albumSize(rng); n > 0 && made < count; --n, ++made) {
+            for (int n = albumSize(rng); n > 0 && made < count; --n, ++made)
+            {
                 t.number++;
                 t.title = Name(rng);
                 const int kind = percent(rng);
@@ -161,15 +170,18 @@ int main(int argc, char** argv)
                 char prefix[8];
                 std::snprintf(prefix, sizeof prefix, "%02u - ", t.number);
                 std::string path = folder + "/" + prefix + t.title;
-                if (kind < 70) {
+                if (kind < 70)
+                {
                     path += upper ? ".MP3" : ".mp3";
                     WriteAll(path, mp3);
                     TagMp3(path, t, percent(rng) < 10 ? &cover : nullptr);
-                } else {
+                }
+                else
+                {
                     const std::string* bytes = kind < 85 ? &flac : kind < 95 ? &ogg : &m4a;
-                    const char* ext = kind < 85 ? (upper ? ".FLAC" : ".flac")
-                                    : kind < 95 ? (upper ? ".OGG" : ".ogg")
-                                                : (upper ? ".M4A" : ".m4a");
+                    const char* ext = kind < 85   ? (upper ? ".FLAC" : ".flac")
+                                      : kind < 95 ? (upper ? ".OGG" : ".ogg")
+                                                  : (upper ? ".M4A" : ".m4a");
                     path += ext;
                     WriteAll(path, *bytes);
                     TagOther(path, t);

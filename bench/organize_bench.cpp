@@ -31,7 +31,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 struct BenchFile
 {
@@ -50,7 +51,8 @@ std::vector<BenchFile> Library(long count)
 
 void Populate(const fs::path& root, const std::vector<BenchFile>& files)
 {
-    for (const BenchFile& f : files) {
+    for (const BenchFile& f : files)
+    {
         fs::create_directories(root / f.folder);
         std::ofstream(root / f.folder / f.name) << "not really music\n";
     }
@@ -90,7 +92,8 @@ long failures = 0;
 
 void BareLoop(const fs::path& root, const std::vector<BenchFile>& files)
 {
-    for (const BenchFile& f : files) {
+    for (const BenchFile& f : files)
+    {
         const std::string artist = (root / "sorted" / f.artist).string();
         const std::string album = artist + "/" + f.album;
         ::mkdir(artist.c_str(), 0777);
@@ -122,14 +125,15 @@ void Executor(const fs::path& root, const std::vector<OrganizeRow>& rows, bool r
     failures += outcome.errorCount + (lastPercent == 100 ? 0 : 1);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     wxInitializer wx;
     const long count = argc > 1 ? std::atol(argv[1]) : 2000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-    if (count <= 0 || rounds <= 0) {
+    if (count <= 0 || rounds <= 0)
+    {
         std::fprintf(stderr, "usage: organize_bench [COUNT [ROUNDS]]\n");
         return 2;
     }
@@ -147,10 +151,12 @@ int main(int argc, char** argv)
             const std::vector<OrganizeRow> rows = Rows(root, files);
             executorKeep.KeepBest(Measure([&] { Executor(root, rows, false); }));
         }};
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < rounds; ++r)
+    {
         // Each side in turn goes first, and starts with the disk idle, so that neither the
         // writeback of the freshly made files nor the order favours one side.
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3; ++i)
+        {
             const int side = (r + i) % 3;
             const fs::path root = scratch / std::to_string(side);
             Populate(root, files);

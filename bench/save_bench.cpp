@@ -125,8 +125,8 @@ bool TagEditorPath(const wxString& path, const WxFields& fields)
 using Clock = std::chrono::steady_clock;
 
 // Saves file i of both sets, (a) then (b) or the other way round, and adds each one's time.
-long BareAndEditorSideBySide(const std::vector<std::string>& bareSet, const std::vector<std::string>& ourSet,
-                             int round, double& bareSeconds, double& editorSeconds)
+long BareAndEditorSideBySide(const std::vector<std::string>& bareSet, const std::vector<std::string>& ourSet, int round,
+                             double& bareSeconds, double& editorSeconds)
 {
     const Fields bareFields = FieldsFor(2 * round);
     const Fields ours = FieldsFor(2 * round + 1);

@@ -35,7 +35,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 std::string ReadAll(const std::string& path)
 {
@@ -61,7 +62,8 @@ std::vector<std::string> MakeFiles(const fs::path& folder, long count, long size
     fs::create_directories(folder);
     // The templates sit beside this source file.
     const std::string audio = ReadAll((fs::path(__FILE__).parent_path() / "templates" / "template.mp3").string());
-    if (audio.empty()) {
+    if (audio.empty())
+    {
         std::fprintf(stderr, "tag_save_bench: cannot read the MP3 template\n");
         std::exit(2);
     }
@@ -69,7 +71,8 @@ std::vector<std::string> MakeFiles(const fs::path& folder, long count, long size
     while (bytes.size() < size_t(sizeKb) * 1024)
         bytes += audio;
     std::vector<std::string> paths;
-    for (long i = 0; i < count; ++i) {
+    for (long i = 0; i < count; ++i)
+    {
         const std::string path = (folder / ("song" + std::to_string(i) + ".mp3")).string();
         std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
         TagLib::MPEG::File file(path.c_str(), false);
@@ -93,7 +96,8 @@ long failures = 0;
 
 void BareInPlace(const std::vector<std::string>& paths, const std::string& values)
 {
-    for (const std::string& path : paths) {
+    for (const std::string& path : paths)
+    {
         TagLib::MPEG::File file(path.c_str(), true, TagLib::AudioProperties::Average);
         SetThree(file.ID3v2Tag(true), values);
         failures += SaveV2(file) ? 0 : 1;
@@ -103,7 +107,8 @@ void BareInPlace(const std::vector<std::string>& paths, const std::string& value
 // The tag layer alone: open, set, Save, nothing read back; what the save path adds is the rest.
 void TagLayer(const std::vector<wxString>& paths, const std::string& values)
 {
-    for (const wxString& path : paths) {
+    for (const wxString& path : paths)
+    {
         const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(1);
         format->SetTitle(wxString::FromUTF8("Title " + values));
         format->SetArtist(wxString::FromUTF8("Artist " + values));
@@ -122,7 +127,7 @@ void KestrelPath(const std::vector<wxString>& paths, const std::string& values)
         failures += result.ok && result.values[TagField::Album] == *edit[TagField::Album] ? 0 : 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -130,7 +135,8 @@ int main(int argc, char** argv)
     const long count = argc > 1 ? std::atol(argv[1]) : 1000;
     const long sizeKb = argc > 2 ? std::atol(argv[2]) : 1024;
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
-    if (count <= 0 || sizeKb <= 0 || rounds <= 0) {
+    if (count <= 0 || sizeKb <= 0 || rounds <= 0)
+    {
         std::fprintf(stderr, "usage: tag_save_bench [COUNT [SIZE_KB [ROUNDS]]]\n");
         return 2;
     }
@@ -152,15 +158,18 @@ int main(int argc, char** argv)
     int growth = 0;
     const auto grown = [&growth] { return std::string(size_t(700 * ++growth), 'g'); };
     double best[5] = {1e30, 1e30, 1e30, 1e30, 1e30};
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < rounds; ++r)
+    {
         // Each loop in turn goes first, and starts with the disk idle, so that neither the
         // writeback of the loop before nor the order favours one of them.
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5; ++i)
+        {
             const int loop = (r + i) % 5;
             const std::string values = loop < 3 ? std::to_string(r) + "." + std::to_string(loop) : grown();
             ::sync();
             const double seconds = Seconds([&] {
-                switch (loop) {
+                switch (loop)
+                {
                 case 0: return BareInPlace(paths, values);
                 case 1: return KestrelPath(samePaths, values);
                 case 2: return TagLayer(samePaths, values);

@@ -17,13 +17,15 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
+    if (argc != 2)
+    {
         std::fprintf(stderr, "usage: taglib_read_loop FOLDER\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(argv[1], fs::directory_options::skip_permission_denied)) {
+    for (const auto& entry : fs::recursive_directory_iterator(argv[1], fs::directory_options::skip_permission_denied))
+    {
         if (!entry.is_regular_file())
             continue;
         std::string ext = entry.path().extension().string();
@@ -34,11 +36,13 @@ int main(int argc, char** argv)
     std::sort(paths.begin(), paths.end());
 
     size_t checksum = 0;  // keeps the reads from being optimised away
-    for (const auto& path : paths) {
+    for (const auto& path : paths)
+    {
         TagLib::FileRef file(path.c_str(), true, TagLib::AudioProperties::Average);
-        if (const TagLib::Tag* tag = file.tag()) {
-            checksum += tag->title().size() + tag->artist().size() + tag->album().size() +
-                        tag->genre().size() + tag->year() + tag->track();
+        if (const TagLib::Tag* tag = file.tag())
+        {
+            checksum += tag->title().size() + tag->artist().size() + tag->album().size() + tag->genre().size() +
+                        tag->year() + tag->track();
         }
         if (const TagLib::AudioProperties* props = file.audioProperties())
             checksum += unsigned(props->lengthInSeconds());

@@ -41,18 +41,20 @@ struct CopyTagsRequest
 // Empty message: all names were known.
 wxString ParseFields(const wxString& list, TagCopyOptions& options)
 {
-    const std::pair<const wchar_t*, TagField> names[] = {
-        {L"title", TagField::Title}, {L"artist", TagField::Artist}, {L"album", TagField::Album},
-        {L"genre", TagField::Genre}, {L"year", TagField::Year},     {L"track", TagField::Track}};
+    const std::pair<const wchar_t*, TagField> names[] = {{L"title", TagField::Title}, {L"artist", TagField::Artist},
+                                                         {L"album", TagField::Album}, {L"genre", TagField::Genre},
+                                                         {L"year", TagField::Year},   {L"track", TagField::Track}};
     options.copy.fill(false);
     wxStringTokenizer tokens(list, wxS(","), wxTOKEN_STRTOK);
     if (!tokens.HasMoreTokens())
         return wxS("--fields needs at least one field");
-    while (tokens.HasMoreTokens()) {
+    while (tokens.HasMoreTokens())
+    {
         const wxString name = tokens.GetNextToken();
         bool known = false;
         for (const auto& [text, field] : names)
-            if (name == text) {
+            if (name == text)
+            {
                 options[field] = true;
                 known = true;
             }
@@ -68,7 +70,8 @@ wxString ParseCase(const wxString& name, int& mode)
     const std::pair<const wchar_t*, int> modes[] = {
         {L"none", CaseNoChange}, {L"lower", CaseLower}, {L"upper", CaseUpper}, {L"capitalize", CaseCapitalizeWords}};
     for (const auto& [text, value] : modes)
-        if (name == text) {
+        if (name == text)
+        {
             mode = value;
             return wxString();
         }
@@ -78,11 +81,13 @@ wxString ParseCase(const wxString& name, int& mode)
 wxString ParseOption(const CliArgs& args, size_t& i, CopyTagsRequest& request)
 {
     const wxString& arg = args[i];
-    if (arg == wxS("--only-blank")) {
+    if (arg == wxS("--only-blank"))
+    {
         request.options.onlyBlankTargets = true;
         return wxString();
     }
-    if (arg == wxS("--skip-blank-source")) {
+    if (arg == wxS("--skip-blank-source"))
+    {
         request.options.skipBlankSource = true;
         return wxString();
     }
@@ -99,20 +104,28 @@ wxString ParseArguments(const CliArgs& args, CopyTagsRequest& request)
 {
     request.options.copy.fill(true);
     bool filesOnly = false;
-    for (size_t i = 0; i < args.size(); ++i) {
+    for (size_t i = 0; i < args.size(); ++i)
+    {
         const wxString& arg = args[i];
-        if (!filesOnly && arg == wxS("--")) {
+        if (!filesOnly && arg == wxS("--"))
+        {
             filesOnly = true;
-        } else if (!filesOnly && arg.StartsWith(wxS("-")) && arg != wxS("-")) {
+        }
+        else if (!filesOnly && arg.StartsWith(wxS("-")) && arg != wxS("-"))
+        {
             const wxString problem = ParseOption(args, i, request);
             if (!problem.empty())
                 return problem;
-        } else if (!request.directionGiven) {
+        }
+        else if (!request.directionGiven)
+        {
             if (arg != wxS("v2-to-v1") && arg != wxS("v1-to-v2"))
                 return wxS("the direction is v2-to-v1 or v1-to-v2, not ") + arg;
             request.direction = arg == wxS("v2-to-v1") ? TagCopyDirection::V2ToV1 : TagCopyDirection::V1ToV2;
             request.directionGiven = true;
-        } else {
+        }
+        else
+        {
             request.files.push_back(arg);
         }
     }
@@ -124,7 +137,8 @@ wxString ParseArguments(const CliArgs& args, CopyTagsRequest& request)
 
 int RunCopyTags(const CliArgs& args)
 {
-    if (args.size() == 1 && IsHelpOption(args[0])) {
+    if (args.size() == 1 && IsHelpOption(args[0]))
+    {
         PrintOut(copyTagsHelp);
         return 0;
     }

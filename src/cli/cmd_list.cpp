@@ -9,8 +9,8 @@
 
 #include "cli_output.h"
 #include "commands.h"
-#include "core/list/dir_walk.h"
 #include "core/list/background_row_reader.h"
+#include "core/list/dir_walk.h"
 #include "core/list/packed_row.h"
 #include "core/list/scan_recursion.h"
 
@@ -119,7 +119,8 @@ int RunList(const CliArgs& args)
     BackgroundRowReader reader(files);
     RowBatch rows;
     while (reader.TakeRows(rows, 1000))
-        rows.ForEach([&](MusicPage page, std::string_view packed) { AppendRowLine(pages[page], labels[page], packed); });
+        rows.ForEach(
+            [&](MusicPage page, std::string_view packed) { AppendRowLine(pages[page], labels[page], packed); });
     for (const std::string& lines : pages)
         PrintOutUtf8(lines);
     if (!OutputOk())

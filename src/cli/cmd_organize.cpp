@@ -8,9 +8,9 @@
 
 #include "cli_output.h"
 #include "commands.h"
+#include "core/ops/ops_settings.h"
 #include "core/ops/organize_executor.h"
 #include "core/ops/organize_plan.h"
-#include "core/ops/ops_settings.h"
 #include "core/ops/tag_values.h"
 #include "core/tags/music_file.h"
 #include "tag_write_output.h"
@@ -47,20 +47,30 @@ struct OrganizeRequest
 wxString ParseArguments(const CliArgs& args, OrganizeRequest& request)
 {
     bool operandsOnly = false;
-    for (const wxString& arg : args) {
-        if (operandsOnly || !arg.StartsWith(wxS("-")) || arg == wxS("-")) {
+    for (const wxString& arg : args)
+    {
+        if (operandsOnly || !arg.StartsWith(wxS("-")) || arg == wxS("-"))
+        {
             request.operands.push_back(arg);
-        } else if (arg == wxS("--")) {
+        }
+        else if (arg == wxS("--"))
+        {
             operandsOnly = true;
-        } else if (arg == wxS("--dry-run")) {
+        }
+        else if (arg == wxS("--dry-run"))
+        {
             request.dryRun = true;
-        } else if (arg == wxS("--copy") || arg == wxS("--move")) {
+        }
+        else if (arg == wxS("--copy") || arg == wxS("--move"))
+        {
             const OrganizeMode mode = arg == wxS("--copy") ? OrganizeMode::Copy : OrganizeMode::Move;
             if (request.modeGiven && request.mode != mode)
                 return wxS("give either --copy or --move");
             request.mode = mode;
             request.modeGiven = true;
-        } else {
+        }
+        else
+        {
             return wxS("unknown option ") + arg;
         }
     }
@@ -98,25 +108,23 @@ OrganizeRow RowOfFile(const wxString& path, const MusicFormat& format)
     const TagValues tags = ReadTagValues(format);
     const MusicFile file(path);
     const wxString folder = file.GetDirectory().empty() ? wxString(wxS("/")) : file.GetDirectory();
-    return OrganizeRow{file.GetFileName(), tags[TagField::Artist], tags[TagField::Album],
-                       tags[TagField::Year], tags[TagField::Genre], folder};
+    return OrganizeRow{file.GetFileName(),   tags[TagField::Artist], tags[TagField::Album],
+                       tags[TagField::Year], tags[TagField::Genre],  folder};
 }
 
 void PrintPlan(const OrganizePlan& plan)
 {
-    for (const OrganizeAction& a : plan.actions) {
-        switch (a.kind) {
-        case OrganizeActionKind::CreateFolder:
-            PrintOut(wxS("mkdir\t") + EscapeCliCell(a.to) + wxS("\n"));
-            break;
+    for (const OrganizeAction& a : plan.actions)
+    {
+        switch (a.kind)
+        {
+        case OrganizeActionKind::CreateFolder: PrintOut(wxS("mkdir\t") + EscapeCliCell(a.to) + wxS("\n")); break;
         case OrganizeActionKind::Copy:
         case OrganizeActionKind::Move:
             PrintOut((a.kind == OrganizeActionKind::Copy ? wxS("copy\t") : wxS("move\t")) + EscapeCliCell(a.from) +
                      wxS("\t") + EscapeCliCell(a.to) + wxS("\n"));
             break;
-        case OrganizeActionKind::InPlace:
-            PrintOut(wxS("keep\t") + EscapeCliCell(a.from) + wxS("\n"));
-            break;
+        case OrganizeActionKind::InPlace: PrintOut(wxS("keep\t") + EscapeCliCell(a.from) + wxS("\n")); break;
         case OrganizeActionKind::Fail:
             PrintOut(wxS("fail\t") + EscapeCliCell(a.from) + wxS("\t") + EscapeCliCell(a.to) + wxS("\t") +
                      EscapeCliCell(a.reason) + wxS("\n"));
@@ -127,12 +135,17 @@ void PrintPlan(const OrganizePlan& plan)
 
 void PrintRowResult(const OrganizeRowResult& r)
 {
-    if (!r.ok) {
+    if (!r.ok)
+    {
         PrintOut(wxS("failed\t") + EscapeCliCell(r.source) + wxS("\t") + EscapeCliCell(r.target) + wxS("\t") +
                  EscapeCliCell(r.message) + wxS("\n"));
-    } else if (r.kind == OrganizeActionKind::InPlace) {
+    }
+    else if (r.kind == OrganizeActionKind::InPlace)
+    {
         PrintOut(wxS("kept\t") + EscapeCliCell(r.source) + wxS("\n"));
-    } else {
+    }
+    else
+    {
         PrintOut((r.kind == OrganizeActionKind::Move ? wxS("moved\t") : wxS("copied\t")) + EscapeCliCell(r.source) +
                  wxS("\t") + EscapeCliCell(r.target) + wxS("\n"));
     }
@@ -149,7 +162,8 @@ bool PlanHasFailures(const OrganizePlan& plan)
 
 int RunOrganize(const CliArgs& args)
 {
-    if (args.size() == 1 && IsHelpOption(args[0])) {
+    if (args.size() == 1 && IsHelpOption(args[0]))
+    {
         PrintOut(organizeHelp);
         return 0;
     }
@@ -162,7 +176,8 @@ int RunOrganize(const CliArgs& args)
         return UsageError(wxS("organize"), wxS("no such folder: ") + request.operands[1]);
 
     std::vector<OrganizeRow> rows;
-    for (size_t i = 2; i < request.operands.size(); ++i) {
+    for (size_t i = 2; i < request.operands.size(); ++i)
+    {
         const wxString path = AbsolutePath(request.operands[i]);
         const MusicFile file(path);
         const std::unique_ptr<MusicFormat> format = file.OpenFormat(file.GetExtension() == wxS("mp3") ? 1 : 0);
@@ -174,16 +189,20 @@ int RunOrganize(const CliArgs& args)
     const OrganizePlan plan =
         BuildOrganizePlan(rows, request.operands[0], destination, request.mode, ReadReplacementText());
     int status = 0;
-    if (request.dryRun) {
+    if (request.dryRun)
+    {
         PrintPlan(plan);
         status = PlanHasFailures(plan) ? 1 : 0;
-    } else {
+    }
+    else
+    {
         const std::atomic<bool> stop{false};
         const OrganizeOutcome outcome =
             RunOrganizePlan(plan, ReadRemoveEmptyFolders(), OrganizeObserver{{}, PrintRowResult}, stop);
         status = outcome.errorCount > 0 ? 1 : 0;
     }
-    if (!OutputOk()) {
+    if (!OutputOk())
+    {
         PrintError(wxS("kestrel-cli organize: cannot write the output\n"));
         return 1;
     }

@@ -42,20 +42,24 @@ const std::map<wxString, TagField>& FieldOptions()
 wxString ParseArguments(const CliArgs& args, SetRequest& request)
 {
     bool filesOnly = false;
-    for (size_t i = 0; i < args.size(); ++i) {
+    for (size_t i = 0; i < args.size(); ++i)
+    {
         const wxString& arg = args[i];
-        if (filesOnly || !arg.StartsWith(wxS("-")) || arg == wxS("-")) {
+        if (filesOnly || !arg.StartsWith(wxS("-")) || arg == wxS("-"))
+        {
             request.files.push_back(arg);
             continue;
         }
-        if (arg == wxS("--")) {
+        if (arg == wxS("--"))
+        {
             filesOnly = true;
             continue;
         }
         if (i + 1 >= args.size())
             return arg + wxS(" needs a value");
         const wxString& value = args[++i];
-        if (arg == wxS("--tag")) {
+        if (arg == wxS("--tag"))
+        {
             if (value != wxS("v1") && value != wxS("v2"))
                 return wxS("--tag takes v1 or v2, not ") + value;
             request.tagVersion = value == wxS("v1") ? 0 : 1;
@@ -77,7 +81,8 @@ wxString ParseArguments(const CliArgs& args, SetRequest& request)
 
 int RunSet(const CliArgs& args)
 {
-    if (args.size() == 1 && IsHelpOption(args[0])) {
+    if (args.size() == 1 && IsHelpOption(args[0]))
+    {
         PrintOut(setHelp);
         return 0;
     }

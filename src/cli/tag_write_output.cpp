@@ -5,7 +5,8 @@
 int PrintTagWriteResults(const wxString& command, const std::vector<TagWriteResult>& results)
 {
     bool allSaved = true;
-    for (const TagWriteResult& result : results) {
+    for (const TagWriteResult& result : results)
+    {
         wxString line = (result.ok ? wxS("saved\t") : wxS("failed\t")) + EscapeCliCell(result.path);
         for (const wxString& value : result.values.text)
             line += wxS("\t") + EscapeCliCell(value);
@@ -14,7 +15,8 @@ int PrintTagWriteResults(const wxString& command, const std::vector<TagWriteResu
         PrintOut(line + wxS("\n"));
         allSaved = allSaved && result.ok;
     }
-    if (!OutputOk()) {
+    if (!OutputOk())
+    {
         PrintError(wxS("kestrel-cli ") + command + wxS(": cannot write the output\n"));
         return 1;
     }

@@ -91,20 +91,19 @@ TEST(CliList, PrintsEveryPageInOrderWithEscapedCells)
     EXPECT_EQ(run.err, "");
     const std::string hidden = root + "/.hidden";
     const std::string sub = root + "/sub";
-    EXPECT_EQ(run.out,
-              Line({"MP3 ID3 V2", "deep.mp3", "", "", "", "", "", "", "0:02", hidden}) +
-                  Line({"MP3 ID3 V2", "Song.MP3", "Zoë's Song", "Kestrel Ensemble", "Übergang", "2004", "Rock", "7",
-                        "0:02", root}) +
-                  Line({"MP3 ID3 V1", "deep.mp3", "", "", "", "", "", "", "0:02", hidden}) +
-                  Line({"MP3 ID3 V1", "Song.MP3", "V1 Title", "V1 Artist", "V1 Album", "1999", "Jazz", "3", "0:02",
-                        root}) +
-                  Line({"Flac", "back\\\\slash.flac", "Flac Title", "Flac Artist", "Flac Album", "2011", "Ambient",
-                        "5", "0:02", root}) +
-                  Line({"Ogg", "Café\\tTab.ogg", "Line1\\nLine2\\tTab\\\\Back", "Ogg Artist", "Ogg Album", "2012",
-                        "Trance", "9", "0:02", root}) +
-                  Line({"MP4", "new\\nline.m4a", "M4A Title", "M4A Artist", "M4A Album", "2013", "Funk", "11", "0:02",
-                        root}) +
-                  Line({"MP4", "garbage.m4a", "", "", "", "", "", "", "?", sub}));
+    EXPECT_EQ(run.out, Line({"MP3 ID3 V2", "deep.mp3", "", "", "", "", "", "", "0:02", hidden}) +
+                           Line({"MP3 ID3 V2", "Song.MP3", "Zoë's Song", "Kestrel Ensemble", "Übergang", "2004", "Rock",
+                                 "7", "0:02", root}) +
+                           Line({"MP3 ID3 V1", "deep.mp3", "", "", "", "", "", "", "0:02", hidden}) +
+                           Line({"MP3 ID3 V1", "Song.MP3", "V1 Title", "V1 Artist", "V1 Album", "1999", "Jazz", "3",
+                                 "0:02", root}) +
+                           Line({"Flac", "back\\\\slash.flac", "Flac Title", "Flac Artist", "Flac Album", "2011",
+                                 "Ambient", "5", "0:02", root}) +
+                           Line({"Ogg", "Café\\tTab.ogg", "Line1\\nLine2\\tTab\\\\Back", "Ogg Artist", "Ogg Album",
+                                 "2012", "Trance", "9", "0:02", root}) +
+                           Line({"MP4", "new\\nline.m4a", "M4A Title", "M4A Artist", "M4A Album", "2013", "Funk", "11",
+                                 "0:02", root}) +
+                           Line({"MP4", "garbage.m4a", "", "", "", "", "", "", "?", sub}));
 }
 
 TEST(CliList, NoRecursiveListsOnlyTheFolderItsFiles)

@@ -1,5 +1,5 @@
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -102,7 +102,8 @@ TEST_F(ConfigTest, WriteIsOnDiskWhenTheProcessEndsAtOnce)
 {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) {
+    if (child == 0)
+    {
         ConfigWriteBool(wxS("/app/frameMaximized"), true);
         ConfigWriteLong(wxS("/app/frameWidth"), 1234);
         _exit(0);  // no destructor, no atexit flush
@@ -126,11 +127,13 @@ TEST_F(ConfigTest, ConcurrentWritersReadersAndFlusherKeepEveryValue)
             ConfigFlush();
     });
     std::vector<std::thread> workers;
-    for (int t = 0; t < kThreads; ++t) {
+    for (int t = 0; t < kThreads; ++t)
+    {
         workers.emplace_back([t, &mismatches] {
             const wxString text = wxString::Format(wxS("/thread%d/text"), t);
             const wxString number = wxString::Format(wxS("/thread%d/number"), t);
-            for (int round = 0; round < kRounds; ++round) {
+            for (int round = 0; round < kRounds; ++round)
+            {
                 ConfigWriteLong(number, round);
                 ConfigWriteString(text, wxString::Format(wxS("value %d of %d"), round, t));
                 if (ConfigReadLong(number, -1) != round ||
@@ -146,7 +149,8 @@ TEST_F(ConfigTest, ConcurrentWritersReadersAndFlusherKeepEveryValue)
 
     EXPECT_EQ(mismatches, 0);
     Reopen();
-    for (int t = 0; t < kThreads; ++t) {
+    for (int t = 0; t < kThreads; ++t)
+    {
         EXPECT_EQ(ConfigReadLong(wxString::Format(wxS("/thread%d/number"), t), -1), kRounds - 1);
         EXPECT_EQ(ConfigReadString(wxString::Format(wxS("/thread%d/text"), t), wxString()),
                   wxString::Format(wxS("value %d of %d"), kRounds - 1, t));

@@ -8,7 +8,8 @@
 #include "core/list/music_list_model.h"
 #include "core/list/twin_rows.h"
 
-namespace {
+namespace
+{
 
 RowCells Row(const wxString& folder, const wxString& name, const wxString& title = wxString())
 {
@@ -49,7 +50,7 @@ const RowBand G = RowBand::Grey;
 const RowBand B = RowBand::LightBlue;
 const RowBand P = RowBand::PaleBlue;
 
-} // namespace
+}  // namespace
 
 TEST(ListModelCells, RoundTripAnyTextAndGiveEmptyOutOfRange)
 {
@@ -94,7 +95,8 @@ TEST(ListModelBands, FollowTheFolderColumn)
         {"one row per folder", {"/a", "/b", "/c", "/d"}, {W, B, W, B}},
         {"folder names compare exactly", {"/a", "/A", "/a/"}, {W, B, W}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         MusicListModel model;
         for (const char* folder : c.folders)
             model.AppendRow(Row(wxString::FromUTF8(folder), wxS("f.mp3")));
@@ -104,9 +106,8 @@ TEST(ListModelBands, FollowTheFolderColumn)
 
 TEST(ListModelBands, StayRightAfterInsertEditAndDelete)
 {
-    MusicListModel model =
-        ModelOf({Row(wxS("/a"), wxS("1")), Row(wxS("/a"), wxS("2")), Row(wxS("/b"), wxS("3")),
-                 Row(wxS("/b"), wxS("4")), Row(wxS("/c"), wxS("5"))});
+    MusicListModel model = ModelOf({Row(wxS("/a"), wxS("1")), Row(wxS("/a"), wxS("2")), Row(wxS("/b"), wxS("3")),
+                                    Row(wxS("/b"), wxS("4")), Row(wxS("/c"), wxS("5"))});
     ASSERT_EQ(BandsOf(model), (std::vector<RowBand>{W, G, B, P, W}));
 
     model.InsertRow(1, Row(wxS("/z"), wxS("new")));
@@ -125,8 +126,8 @@ TEST(ListModelBands, StayRightAfterInsertEditAndDelete)
 
 TEST(ListModelSelection, CountsAndWalksSelectedRows)
 {
-    MusicListModel model = ModelOf({Row(wxS("/a"), wxS("0")), Row(wxS("/a"), wxS("1")),
-                                    Row(wxS("/a"), wxS("2")), Row(wxS("/a"), wxS("3"))});
+    MusicListModel model = ModelOf(
+        {Row(wxS("/a"), wxS("0")), Row(wxS("/a"), wxS("1")), Row(wxS("/a"), wxS("2")), Row(wxS("/a"), wxS("3"))});
     EXPECT_EQ(model.GetNextSelected(-1), -1);
 
     EXPECT_TRUE(model.SetSelected(1, true));
@@ -160,14 +161,14 @@ TEST(ListModelSelection, CountsAndWalksSelectedRows)
 
 TEST(TwinRows, DeleteRemovesTheSameRowsFromBothAndRecolours)
 {
-    const std::vector<RowCells> files = {Row(wxS("/a"), wxS("0"), wxS("v2 zero")),
-                                         Row(wxS("/a"), wxS("1"), wxS("v2 one")),
-                                         Row(wxS("/b"), wxS("2"), wxS("v2 two")),
-                                         Row(wxS("/c"), wxS("3"), wxS("v2 three")),
-                                         Row(wxS("/c"), wxS("4"), wxS("v2 four"))};
+    const std::vector<RowCells> files = {
+        Row(wxS("/a"), wxS("0"), wxS("v2 zero")), Row(wxS("/a"), wxS("1"), wxS("v2 one")),
+        Row(wxS("/b"), wxS("2"), wxS("v2 two")), Row(wxS("/c"), wxS("3"), wxS("v2 three")),
+        Row(wxS("/c"), wxS("4"), wxS("v2 four"))};
     MusicListModel v2 = ModelOf(files);
     MusicListModel v1;
-    for (RowCells row : files) {
+    for (RowCells row : files)
+    {
         row[ColTitle].Replace(wxS("v2"), wxS("v1"));
         v1.AppendRow(row);
     }
@@ -177,8 +178,7 @@ TEST(TwinRows, DeleteRemovesTheSameRowsFromBothAndRecolours)
     const std::vector<wxString> names = {wxS("0"), wxS("1"), wxS("4")};
     EXPECT_EQ(ColumnOf(v2, ColName), names);
     EXPECT_EQ(ColumnOf(v1, ColName), names);
-    EXPECT_EQ(ColumnOf(v1, ColTitle),
-              (std::vector<wxString>{wxS("v1 zero"), wxS("v1 one"), wxS("v1 four")}));
+    EXPECT_EQ(ColumnOf(v1, ColTitle), (std::vector<wxString>{wxS("v1 zero"), wxS("v1 one"), wxS("v1 four")}));
     EXPECT_EQ(BandsOf(v2), (std::vector<RowBand>{W, G, B}));
     EXPECT_EQ(BandsOf(v1), BandsOf(v2));
 }

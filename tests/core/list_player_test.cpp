@@ -58,9 +58,14 @@ TEST(PlayerCommand, OnlyExecutableFilesCanBeStarted)
         bool runnable;
     };
     const Case cases[] = {
-        {script, true},          {wxS("sh"), true},   {wxS("/bin/sh"), true},
-        {plain, false},          {folder, false},     {folder + wxS("/gone"), false},
-        {wxS("no-such-program-here"), false},         {wxString(), false},
+        {script, true},
+        {wxS("sh"), true},
+        {wxS("/bin/sh"), true},
+        {plain, false},
+        {folder, false},
+        {folder + wxS("/gone"), false},
+        {wxS("no-such-program-here"), false},
+        {wxString(), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsRunnableProgram(c.program), c.runnable) << c.program;

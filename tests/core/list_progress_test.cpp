@@ -12,11 +12,9 @@ TEST(ProgressThrottle, PercentIsTruncatedAndBounded)
         size_t done;
         int percent;
     };
-    const Case cases[] = {{3, 0, 0}, {3, 1, 33}, {3, 2, 66}, {3, 3, 100}, {200, 199, 99},
-                          {0, 0, 0}, {5, 9, 100}};
+    const Case cases[] = {{3, 0, 0}, {3, 1, 33}, {3, 2, 66}, {3, 3, 100}, {200, 199, 99}, {0, 0, 0}, {5, 9, 100}};
     for (const Case& c : cases)
-        EXPECT_EQ(ProgressThrottle(c.total).Percent(c.done), c.percent)
-            << c.done << " of " << c.total;
+        EXPECT_EQ(ProgressThrottle(c.total).Percent(c.done), c.percent) << c.done << " of " << c.total;
 }
 
 TEST(ProgressThrottle, UpdatesOncePerIntervalWhateverThePercentage)

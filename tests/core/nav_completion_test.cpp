@@ -9,7 +9,8 @@
 #include "core/nav/dir_lister.h"
 #include "core/nav/folder_completion.h"
 
-namespace {
+namespace
+{
 
 // A scratch folder holding: Music/, Mutter/, mu/, .Hidden/, Other/ (with Other/Deep/), a link
 // to Music named Musiclink, and a plain file named Mufile.
@@ -38,7 +39,7 @@ protected:
     wxString m_root;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(FolderCompletionTest, ListsMatchingSubFoldersOnly)
 {
@@ -59,7 +60,8 @@ TEST_F(FolderCompletionTest, ListsMatchingSubFoldersOnly)
         {L"/Mufile/", {}},
     };
     FolderCompletion completion;
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(wxString(c.typed).utf8_string());
         EXPECT_EQ(completion.Complete(m_root + c.typed), c.expected);
     }

@@ -11,7 +11,8 @@
 #include "core/nav/folder_history.h"
 #include "core/nav/folder_history_store.h"
 
-namespace {
+namespace
+{
 
 FolderHistory History(std::initializer_list<const wchar_t*> entries, long index)
 {
@@ -42,14 +43,14 @@ struct VisitCase
 
 const FolderHistory kTen = History({L"/A", L"/B", L"/C", L"/D", L"/E", L"/F", L"/G", L"/H", L"/I", L"/J"}, 10);
 
-} // namespace
+}  // namespace
 
 TEST(FolderHistoryRules, OrdinaryVisits)
 {
     const VisitCase cases[] = {
         {"first visit", History({}, 0), L"/A", History({L"/A"}, 1), true},
-        {"visit at the end appends", History({L"/A", L"/B", L"/C"}, 3), L"/D",
-         History({L"/A", L"/B", L"/C", L"/D"}, 4), true},
+        {"visit at the end appends", History({L"/A", L"/B", L"/C"}, 3), L"/D", History({L"/A", L"/B", L"/C", L"/D"}, 4),
+         true},
         {"new folder cuts the forward history", History({L"/A", L"/B", L"/C", L"/D"}, 2), L"/E",
          History({L"/A", L"/B", L"/E"}, 3), true},
         {"next entry keeps the forward history", History({L"/A", L"/B", L"/C", L"/D"}, 2), L"/C",
@@ -58,15 +59,16 @@ TEST(FolderHistoryRules, OrdinaryVisits)
          History({L"/A", L"/B", L"/C"}, 2), false},
         {"full history drops the oldest", kTen, L"/K",
          History({L"/B", L"/C", L"/D", L"/E", L"/F", L"/G", L"/H", L"/I", L"/J", L"/K"}, 10), true},
-        {"full history moved back is cut, not shifted", History({L"/A", L"/B", L"/C", L"/D", L"/E", L"/F",
-                                                                 L"/G", L"/H", L"/I", L"/J"}, 4),
-         L"/X", History({L"/A", L"/B", L"/C", L"/D", L"/X"}, 5), true},
+        {"full history moved back is cut, not shifted",
+         History({L"/A", L"/B", L"/C", L"/D", L"/E", L"/F", L"/G", L"/H", L"/I", L"/J"}, 4), L"/X",
+         History({L"/A", L"/B", L"/C", L"/D", L"/X"}, 5), true},
         {"an earlier entry is visited anew", History({L"/A", L"/B"}, 2), L"/A", History({L"/A", L"/B", L"/A"}, 3),
          true},
         {"case matters", History({L"/A"}, 1), L"/a", History({L"/A", L"/a"}, 2), true},
         {"an empty folder is never recorded", History({L"/A"}, 1), L"", History({L"/A"}, 1), false},
     };
-    for (const VisitCase& c : cases) {
+    for (const VisitCase& c : cases)
+    {
         SCOPED_TRACE(c.name);
         FolderHistory history = c.before;
         EXPECT_EQ(RecordVisit(history, c.selected), c.changed);
@@ -93,7 +95,8 @@ TEST(FolderHistoryRules, JumpsRecordTheTargetOnly)
         {"before the oldest", 0, L"/A", four, false},
         {"arrived nowhere", 2, L"", four, false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         FolderHistory history = four;
         EXPECT_EQ(RecordJump(history, c.target, c.arrived), c.changed);
@@ -125,7 +128,8 @@ TEST(FolderHistoryRules, NormalizesMalformedHistories)
         {"index without entries", History({}, 4), History({}, 0)},
         {"entries after a gap are dropped", History({L"/A", L"", L"/C"}, 3), History({L"/A"}, 1)},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(NormalizedHistory(c.stored), c.normalized) << Describe(NormalizedHistory(c.stored));
     }

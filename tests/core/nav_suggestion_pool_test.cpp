@@ -2,7 +2,8 @@
 
 #include "core/nav/suggestion_pool.h"
 
-namespace {
+namespace
+{
 
 std::vector<wxString> Numbered(size_t count)
 {
@@ -12,7 +13,7 @@ std::vector<wxString> Numbered(size_t count)
     return texts;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SuggestionPool, CountsEachSourceOfAValue)
 {
@@ -78,13 +79,14 @@ TEST(SuggestionPool, RebuildThresholdsFollowTheListSize)
         size_t shown, removals;
         bool rebuild;
     } cases[] = {
-        {0, 0, false},    {40, 15, false},  {40, 16, false}, {40, 17, true},   {40, 20, true},
-        {49, 19, false},  {49, 20, true},   {50, 7, false},  {50, 8, true},    {100, 10, false},
-        {100, 15, false}, {100, 16, true},  {100, 20, true}, {749, 112, false}, {749, 113, true},
-        {750, 75, false}, {750, 76, true},  {1000, 90, false}, {1000, 100, false}, {1000, 120, true},
+        {0, 0, false},    {40, 15, false}, {40, 16, false},   {40, 17, true},     {40, 20, true},
+        {49, 19, false},  {49, 20, true},  {50, 7, false},    {50, 8, true},      {100, 10, false},
+        {100, 15, false}, {100, 16, true}, {100, 20, true},   {749, 112, false},  {749, 113, true},
+        {750, 75, false}, {750, 76, true}, {1000, 90, false}, {1000, 100, false}, {1000, 120, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RebuildIsCheaper(c.shown, c.removals), c.rebuild) << c.shown << " shown, " << c.removals << " removed";
+        EXPECT_EQ(RebuildIsCheaper(c.shown, c.removals), c.rebuild)
+            << c.shown << " shown, " << c.removals << " removed";
 }
 
 TEST(SuggestionPool, ManyRemovalsTurnIntoARebuildInOrdinalOrder)
@@ -93,8 +95,10 @@ TEST(SuggestionPool, ManyRemovalsTurnIntoARebuildInOrdinalOrder)
     {
         size_t shown, removed;
         bool rebuild;
-    } cases[] = {{40, 15, false}, {40, 20, true}, {100, 10, false}, {100, 20, true}, {1000, 90, false}, {1000, 120, true}};
-    for (const auto& c : cases) {
+    } cases[] = {{40, 15, false}, {40, 20, true},    {100, 10, false},
+                 {100, 20, true}, {1000, 90, false}, {1000, 120, true}};
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.shown << " shown, " << c.removed << " removed");
         SuggestionPool pool;
         const std::vector<wxString> texts = Numbered(c.shown);
@@ -108,14 +112,17 @@ TEST(SuggestionPool, ManyRemovalsTurnIntoARebuildInOrdinalOrder)
 
         const SuggestionPool::Update update = pool.TakeUpdate(c.shown);
         EXPECT_EQ(update.rebuild, c.rebuild);
-        if (c.rebuild) {
+        if (c.rebuild)
+        {
             // Ordered by character code: upper case before lower case.
             std::vector<wxString> expected = {wxS("Zeta"), wxS("alpha")};
             expected.insert(expected.end(), texts.begin() + c.removed, texts.end());
             EXPECT_EQ(update.texts, expected);
             EXPECT_TRUE(update.removals.empty());
             EXPECT_TRUE(update.additions.empty());
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(update.removals, std::vector<wxString>(texts.begin(), texts.begin() + c.removed));
             EXPECT_EQ(update.additions, (std::vector<wxString>{wxS("Zeta"), wxS("alpha")}));
             EXPECT_TRUE(update.texts.empty());

@@ -18,7 +18,8 @@
 
 extern char** environ;
 
-namespace {
+namespace
+{
 
 struct CliRun
 {
@@ -56,7 +57,8 @@ CliRun RunCli(const ScratchFolder& scratch, const std::vector<wxString>& args)
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     CliRun run;
     pid_t pid = 0;
-    if (posix_spawn(&pid, KESTREL_CLI, &actions, nullptr, pointers.data(), environ) == 0) {
+    if (posix_spawn(&pid, KESTREL_CLI, &actions, nullptr, pointers.data(), environ) == 0)
+    {
         int status = 0;
         ::waitpid(pid, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -128,7 +130,8 @@ TEST_F(Cli, BadArgumentsChangeNothingAndExitTwo)
     };
     WriteBytes(m_scratch / wxS("notes.txt"), "not music");
     const auto before = Snapshot(m_scratch.Path());
-    for (const std::vector<wxString>& args : cases) {
+    for (const std::vector<wxString>& args : cases)
+    {
         std::string line;
         for (const wxString& a : args)
             line += " " + Utf8(a);
@@ -142,7 +145,8 @@ TEST_F(Cli, BadArgumentsChangeNothingAndExitTwo)
 
 TEST_F(Cli, HelpOfEachCommand)
 {
-    for (const wxString command : {wxS("set"), wxS("copy-tags"), wxS("organize")}) {
+    for (const wxString command : {wxS("set"), wxS("copy-tags"), wxS("organize")})
+    {
         const CliRun run = Run({command, wxS("--help")});
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.out.find("Usage: kestrel-cli " + Utf8(command)), std::string::npos) << run.out;
@@ -161,9 +165,10 @@ TEST_F(Cli, SetWritesTheGivenFieldsAndReportsEachFile)
                             In(L"both.mp3"), In(L"tone.flac"), locked});
 
     EXPECT_EQ(run.status, 1);
-    const std::string expected = "saved\t" + Utf8(In(L"both.mp3")) + "\tZoë's Song\tTab\\there\\\\\tÜbergang\t1987\tRock\t7\n" +
-                                 "saved\t" + Utf8(In(L"tone.flac")) + "\tFlac Title\tTab\\there\\\\\tFlac Album\t1987\tAmbient\t5\n" +
-                                 "failed\t" + Utf8(locked) + "\tZoë's Song\tKestrel Ensemble\tÜbergang\t2004\tRock\t7\t";
+    const std::string expected =
+        "saved\t" + Utf8(In(L"both.mp3")) + "\tZoë's Song\tTab\\there\\\\\tÜbergang\t1987\tRock\t7\n" + "saved\t" +
+        Utf8(In(L"tone.flac")) + "\tFlac Title\tTab\\there\\\\\tFlac Album\t1987\tAmbient\t5\n" + "failed\t" +
+        Utf8(locked) + "\tZoë's Song\tKestrel Ensemble\tÜbergang\t2004\tRock\t7\t";
     EXPECT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3);
     EXPECT_EQ(TagsOf(In(L"both.mp3"), 0), Tags(L"V1 Title", L"V1 Artist", L"V1 Album", L"1999", L"Jazz", L"3"));
@@ -185,9 +190,9 @@ TEST_F(Cli, CopyTagsAppliesTheOptionsAndRefusesOtherFormats)
                             wxS("--case"), wxS("capitalize"), In(L"both.mp3"), In(L"v2only.mp3"), In(L"tone.flac")});
 
     EXPECT_EQ(run.status, 1);
-    const std::string expected = "saved\t" + Utf8(In(L"both.mp3")) + "\tV1 Title\tV1 Artist\tV1 Album\t1999\tJazz\t3\n" +
-                                 "saved\t" + Utf8(In(L"v2only.mp3")) + "\t\tO'Neil And-co\t\t2004\t\t\n" +
-                                 "failed\t" + Utf8(In(L"tone.flac")) + "\t";
+    const std::string expected =
+        "saved\t" + Utf8(In(L"both.mp3")) + "\tV1 Title\tV1 Artist\tV1 Album\t1999\tJazz\t3\n" + "saved\t" +
+        Utf8(In(L"v2only.mp3")) + "\t\tO'Neil And-co\t\t2004\t\t\n" + "failed\t" + Utf8(In(L"tone.flac")) + "\t";
     EXPECT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
     EXPECT_EQ(ReadBytes(In(L"tone.flac")), flacBytes);
     EXPECT_EQ(TagsOf(In(L"v2only.mp3"), 1)[TagField::Artist], wxS("o'neil and-co")) << "the source stays";
@@ -204,15 +209,13 @@ TEST_F(Cli, OrganizeDryRunPrintsThePlanAndTouchesNothing)
                             In(L"v2only.mp3"), In(L"tone.flac"), In(L"v2only.mp3")});
     EXPECT_EQ(run.status, 1) << "a file given twice would land on its own name";
     const std::string out = Utf8(m_out);
-    const std::string expected =
-        "mkdir\t" + out + "/Kestrel Ensemble\n" +
-        "mkdir\t" + out + "/Kestrel Ensemble/Ubergang\n" +
-        "move\t" + Utf8(In(L"both.mp3")) + "\t" + out + "/Kestrel Ensemble/Ubergang/both.mp3\n" +
-        "move\t" + Utf8(In(L"v2only.mp3")) + "\t" + out + "/Kestrel Ensemble/Ubergang/v2only.mp3\n" +
-        "mkdir\t" + out + "/Flac Artist\n" +
-        "mkdir\t" + out + "/Flac Artist/Flac Album\n" +
-        "move\t" + Utf8(In(L"tone.flac")) + "\t" + out + "/Flac Artist/Flac Album/tone.flac\n" +
-        "fail\t" + Utf8(In(L"v2only.mp3")) + "\t" + out + "/Kestrel Ensemble/Ubergang/v2only.mp3\t";
+    const std::string expected = "mkdir\t" + out + "/Kestrel Ensemble\n" + "mkdir\t" + out +
+                                 "/Kestrel Ensemble/Ubergang\n" + "move\t" + Utf8(In(L"both.mp3")) + "\t" + out +
+                                 "/Kestrel Ensemble/Ubergang/both.mp3\n" + "move\t" + Utf8(In(L"v2only.mp3")) + "\t" +
+                                 out + "/Kestrel Ensemble/Ubergang/v2only.mp3\n" + "mkdir\t" + out + "/Flac Artist\n" +
+                                 "mkdir\t" + out + "/Flac Artist/Flac Album\n" + "move\t" + Utf8(In(L"tone.flac")) +
+                                 "\t" + out + "/Flac Artist/Flac Album/tone.flac\n" + "fail\t" +
+                                 Utf8(In(L"v2only.mp3")) + "\t" + out + "/Kestrel Ensemble/Ubergang/v2only.mp3\t";
     EXPECT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 8);
     EXPECT_EQ(Snapshot(m_scratch.Path()), before);
@@ -229,9 +232,9 @@ TEST_F(Cli, OrganizeFilesEachFileAndFailsACollision)
 
     EXPECT_EQ(run.status, 1);
     const std::string out = Utf8(m_out);
-    const std::string expected = "moved\t" + Utf8(In(L"v2only.mp3")) + "\t" + out + "/Kestrel Ensemble- 2004/v2only.mp3\n" +
-                                 "failed\t" + Utf8(m_scratch / wxS("other/v2only.mp3")) + "\t" + out +
-                                 "/Kestrel Ensemble- 2004/v2only.mp3\t";
+    const std::string expected =
+        "moved\t" + Utf8(In(L"v2only.mp3")) + "\t" + out + "/Kestrel Ensemble- 2004/v2only.mp3\n" + "failed\t" +
+        Utf8(m_scratch / wxS("other/v2only.mp3")) + "\t" + out + "/Kestrel Ensemble- 2004/v2only.mp3\t";
     EXPECT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
     EXPECT_NE(run.out.find("moved\t" + Utf8(In(L"tone.flac")) + "\t" + out + "/Flac Artist- 2011/tone.flac\n"),
               std::string::npos);
@@ -242,7 +245,8 @@ TEST_F(Cli, OrganizeFilesEachFileAndFailsACollision)
 
 TEST_F(Cli, OrganizeRemovesEmptiedFoldersOnlyWhenTheSettingSaysSo)
 {
-    for (const bool clean : {true, false}) {
+    for (const bool clean : {true, false})
+    {
         ConfigWriteBool(wxS("/notebook/clean_dir"), clean);
         const wxString folder = m_scratch / (clean ? wxS("clean") : wxS("keep"));
         CopyFixture("tone.flac", folder + wxS("/tone.flac"));
@@ -254,4 +258,4 @@ TEST_F(Cli, OrganizeRemovesEmptiedFoldersOnlyWhenTheSettingSaysSo)
     }
 }
 
-} // namespace
+}  // namespace

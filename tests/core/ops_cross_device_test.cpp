@@ -17,7 +17,8 @@
 #include "core/ops/organize_executor.h"
 #include "ops_test_support.h"
 
-namespace {
+namespace
+{
 
 std::string Bytes(size_t size)
 {
@@ -92,7 +93,8 @@ TEST_F(SecondFileSystem, AFullTargetLeavesSourceAndOldTargetAlone)
 {
     // Copy and move alike: the old file at the target stays whole, the source stays, and no
     // temporary copy is left on the full file system.
-    for (const OrganizeActionKind kind : {OrganizeActionKind::Copy, OrganizeActionKind::Move}) {
+    for (const OrganizeActionKind kind : {OrganizeActionKind::Copy, OrganizeActionKind::Move})
+    {
         const wxString source = m_disk / wxS("big.mp3");
         WriteBytes(source, Bytes(400000));
         WriteBytes(m_mount / wxS("big.mp3"), "the old file");
@@ -129,7 +131,8 @@ protected:
     static FileSystemCalls Failing(ErrorFor errorFor)
     {
         return FileSystemCalls{[errorFor](const char* from, const char* to) {
-            if (const int error = errorFor(from)) {
+            if (const int error = errorFor(from))
+            {
                 errno = error;
                 return -1;
             }
@@ -168,7 +171,8 @@ TEST_F(InjectedRenameFailure, AFailedStepLeavesTheSourceInPlace)
              return IsSource(from) ? EXDEV : from.find("/.kestrel-copy-") != std::string::npos ? EIO : 0;
          }},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         WriteBytes(m_target, "old");
         const TransferResult moved = MoveFileReplacing(m_source, m_target, Failing(c.errorFor));
         EXPECT_FALSE(moved.ok) << c.name;
@@ -179,4 +183,4 @@ TEST_F(InjectedRenameFailure, AFailedStepLeavesTheSourceInPlace)
     }
 }
 
-} // namespace
+}  // namespace

@@ -9,7 +9,8 @@
 #include "core/ops/task_errors.h"
 #include "ops_test_support.h"
 
-namespace {
+namespace
+{
 
 // A music file in the scratch "in" tree with the tags organize reads.
 OrganizeRow PutFile(const ScratchFolder& scratch, const wxString& folder, const wxString& name, const wxString& artist,
@@ -51,7 +52,8 @@ TEST(OrganizeRun, CopyCreatesEachFolderOnceAndKeepsTheSources)
     wxFileName::Mkdir(out);
     const OrganizePlan plan = BuildOrganizePlan(rows, wxS("%1/%2"), out, OrganizeMode::Copy, wxS("_"));
 
-    EXPECT_EQ(Kinds(plan), (std::vector<K>{K::CreateFolder, K::CreateFolder, K::Copy, K::Copy, K::CreateFolder, K::Copy}));
+    EXPECT_EQ(Kinds(plan),
+              (std::vector<K>{K::CreateFolder, K::CreateFolder, K::Copy, K::Copy, K::CreateFolder, K::Copy}));
     EXPECT_EQ(plan.actions[1].to, out + wxS("/Queen/Jazz"));
     EXPECT_EQ(plan.actions[4].to, out + wxS("/Queen/Unknown album"));
     EXPECT_EQ(plan.rowCount, 3u);
@@ -67,7 +69,8 @@ TEST(OrganizeRun, CopyCreatesEachFolderOnceAndKeepsTheSources)
 
 TEST(OrganizeRun, MoveReplacesAnOldTargetAndRemovesOnlyTheEmptiedFolder)
 {
-    for (const bool removeEmpty : {true, false}) {
+    for (const bool removeEmpty : {true, false})
+    {
         ScratchFolder scratch;
         const OrganizeRow row = PutFile(scratch, wxS("in/old/cd1"), wxS("01.mp3"), wxS("Queen"), wxS("Jazz"), "new");
         WriteBytes(scratch / wxS("out/Queen/Jazz/01.mp3"), "old version");
@@ -87,7 +90,8 @@ TEST(OrganizeRun, MoveReplacesAnOldTargetAndRemovesOnlyTheEmptiedFolder)
 
 TEST(OrganizeRun, ASecondFileForTheSameTargetFailsAndStaysPut)
 {
-    for (const OrganizeMode mode : {OrganizeMode::Copy, OrganizeMode::Move}) {
+    for (const OrganizeMode mode : {OrganizeMode::Copy, OrganizeMode::Move})
+    {
         ScratchFolder scratch;
         const std::vector<OrganizeRow> rows = {
             PutFile(scratch, wxS("a"), wxS("01.mp3"), wxS("Queen"), wxS("Jazz"), "first"),
@@ -112,7 +116,8 @@ TEST(OrganizeRun, ASecondFileForTheSameTargetFailsAndStaysPut)
 
 TEST(OrganizeRun, AFileAlreadyAtItsTargetIsLeftIntact)
 {
-    for (const OrganizeMode mode : {OrganizeMode::Copy, OrganizeMode::Move}) {
+    for (const OrganizeMode mode : {OrganizeMode::Copy, OrganizeMode::Move})
+    {
         ScratchFolder scratch;
         const OrganizeRow row = PutFile(scratch, wxS("Queen/Jazz"), wxS("01.mp3"), wxS("Queen"), wxS("Jazz"), "audio");
         const OrganizePlan plan = BuildOrganizePlan({row}, wxS("%1//%2/"), scratch.Path(), mode, wxS("_"));
@@ -203,7 +208,8 @@ TEST(OrganizeRun, AMissingDestinationFailsEveryRow)
 {
     ScratchFolder scratch;
     const OrganizeRow row = PutFile(scratch, wxS("in"), wxS("1.mp3"), wxS("A"), wxS("B"), "x");
-    const OrganizePlan plan = BuildOrganizePlan({row}, wxS("%1"), scratch / wxS("nowhere"), OrganizeMode::Move, wxS("_"));
+    const OrganizePlan plan =
+        BuildOrganizePlan({row}, wxS("%1"), scratch / wxS("nowhere"), OrganizeMode::Move, wxS("_"));
     EXPECT_EQ(Kinds(plan), std::vector<K>{K::Fail});
     EXPECT_EQ(RunPlan(plan).errorCount, 1);
     EXPECT_FALSE(Exists(scratch / wxS("nowhere")));
@@ -234,7 +240,8 @@ TEST(QuickMove, NeedsAnExistingRememberedFolder)
 {
     ScratchFolder scratch;
     WriteBytes(scratch / wxS("file"), "x");
-    for (const wxString& bad : {wxString(), scratch / wxS("deleted"), scratch / wxS("file")}) {
+    for (const wxString& bad : {wxString(), scratch / wxS("deleted"), scratch / wxS("file")})
+    {
         const QuickMoveFolder found = CheckQuickMoveFolder(bad);
         EXPECT_FALSE(found.ok) << bad.utf8_str().data();
         EXPECT_EQ(found.message, wxS("No such directory. Please use 'Move to...' button."));
@@ -244,4 +251,4 @@ TEST(QuickMove, NeedsAnExistingRememberedFolder)
     EXPECT_EQ(found.folder, scratch.Path());
 }
 
-} // namespace
+}  // namespace

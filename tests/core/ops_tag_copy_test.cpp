@@ -7,7 +7,8 @@
 #include "core/ops/tag_save.h"
 #include "ops_test_support.h"
 
-namespace {
+namespace
+{
 
 using F = TagField;
 
@@ -50,16 +51,19 @@ TEST(TagCopyRules, ReplacementBlankAndCaseOptions)
         {"capitalize", F::Artist, L"the beatles", L"", Options({F::Artist}, false, false, 3), true, L"The Beatles"},
         {"lower", F::Genre, L"Hard ROCK", L"", Options({F::Genre}, false, false, 1), true, L"hard rock"},
         {"upper with accents", F::Album, L"Übergang", L"", Options({F::Album}, false, false, 2), true, L"ÜBERGANG"},
-        {"case mode leaves year text alone", F::Year, L"1999b", L"", Options({F::Year}, false, false, 2), true, L"1999b"},
+        {"case mode leaves year text alone", F::Year, L"1999b", L"", Options({F::Year}, false, false, 2), true,
+         L"1999b"},
         {"blank year written as no year", F::Year, L"", L"2001", Options({F::Year}), true, L""},
         {"blank year skipped", F::Year, L"", L"2001", Options({F::Year}, skip), false, L""},
         {"track onto blank only", F::Track, L"7", L"3", Options({F::Track}, false, onlyBlank), false, L""},
         {"track", F::Track, L"7", L"3", Options({F::Track}), true, L"7"},
     };
-    for (const RuleCase& c : cases) {
+    for (const RuleCase& c : cases)
+    {
         const FieldCopy copy = DecideFieldCopy(c.field, c.source, c.destination, c.options);
         EXPECT_EQ(copy.write, c.write) << c.name;
-        if (c.write) {
+        if (c.write)
+        {
             EXPECT_EQ(copy.text, wxString(c.text)) << c.name;
         }
     }
@@ -95,7 +99,8 @@ TEST(TagCopy, WritesTheChosenFieldsAndReportsWhatTheDestinationHolds)
         {"the other direction", "id3v1v2.mp3", v1ToV2, Options({F::Title, F::Track}),
          Tags(L"V1 Title", L"Kestrel Ensemble", L"Übergang", L"2004", L"Rock", L"3")},
     };
-    for (const FileCase& c : cases) {
+    for (const FileCase& c : cases)
+    {
         ScratchFolder scratch;
         const wxString path = scratch / wxS("song.mp3");
         CopyFixture(c.fixture, path);
@@ -164,4 +169,4 @@ TEST(TagCopy, NoFieldChosenLeavesTheFileAsItWas)
     EXPECT_EQ(ReadBytes(path), before);
 }
 
-} // namespace
+}  // namespace

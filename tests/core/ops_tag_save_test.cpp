@@ -6,16 +6,17 @@
 #include "core/ops/tag_save.h"
 #include "ops_test_support.h"
 
-namespace {
+namespace
+{
 
 using F = TagField;
 
 TEST(LeadingNumber, ValueOfTheLeadingDigits)
 {
     const std::pair<const wchar_t*, int> cases[] = {
-        {L"2004", 2004}, {L"2004abc", 2004}, {L"abc", 0},      {L"", 0},      {L"3/12", 3},
-        {L"03", 3},      {L"  7", 7},        {L"-5", -5},      {L"+8", 8},    {L"- 5", 0},
-        {L"12 14", 12},  {L"99999999999", 2147483647},         {L"٣", 0},
+        {L"2004", 2004}, {L"2004abc", 2004}, {L"abc", 0}, {L"", 0},    {L"3/12", 3},   {L"03", 3},
+        {L"  7", 7},     {L"-5", -5},        {L"+8", 8},  {L"- 5", 0}, {L"12 14", 12}, {L"99999999999", 2147483647},
+        {L"٣", 0},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(LeadingNumber(text), value) << wxString(text).utf8_str().data();
@@ -49,14 +50,15 @@ TEST(SaveTagEdit, WritesOnlyTheChangedFieldIntoEveryFormat)
         {"tone.m4a", 0, Tags(L"M4A Title", L"M4A Artist", L"M4A Album", L"2013", L"Funk", L"11")},
     };
     ScratchFolder scratch;
-    for (const SaveCase& c : cases) {
+    for (const SaveCase& c : cases)
+    {
         const wxString path = scratch / wxString::Format(wxS("v%d-"), c.tagVersion) + wxString::FromUTF8(c.fixture);
         CopyFixture(c.fixture, path);
         const TagValues otherBefore = TagsOf(path, 1 - c.tagVersion);
         ASSERT_EQ(TagsOf(path, c.tagVersion), c.before) << c.fixture;
 
-        TagEdit edit = TagEditFromFieldTexts(
-            Tags(L"<Title>", L"<Artist>", L"Été à Paris", L"<Year>", L"<Genre>", L"<Track>"));
+        TagEdit edit =
+            TagEditFromFieldTexts(Tags(L"<Title>", L"<Artist>", L"Été à Paris", L"<Year>", L"<Genre>", L"<Track>"));
         const std::vector<TagWriteResult> results = SaveTagEdit({path}, c.tagVersion, edit);
 
         TagValues expected = c.before;
@@ -65,7 +67,8 @@ TEST(SaveTagEdit, WritesOnlyTheChangedFieldIntoEveryFormat)
         EXPECT_TRUE(results[0].ok) << c.fixture << ": " << results[0].message.utf8_str().data();
         EXPECT_EQ(results[0].values, expected) << c.fixture << ": " << Describe(results[0].values);
         EXPECT_EQ(TagsOf(path, c.tagVersion), expected) << c.fixture;
-        if (wxString::FromUTF8(c.fixture).EndsWith(wxS(".mp3"))) {
+        if (wxString::FromUTF8(c.fixture).EndsWith(wxS(".mp3")))
+        {
             EXPECT_EQ(TagsOf(path, 1 - c.tagVersion), otherBefore) << c.fixture << ": the other tag must not change";
         }
     }
@@ -73,12 +76,13 @@ TEST(SaveTagEdit, WritesOnlyTheChangedFieldIntoEveryFormat)
 
 TEST(SaveTagEdit, NumbersFromTheirLeadingDigits)
 {
-    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"2004abc", L"2004"}, {L"abc", L""}, {L"", L""}, {L"0", L""}, {L"-5", L""}, {L"3/12", L"3"}};
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {{L"2004abc", L"2004"}, {L"abc", L""}, {L"", L""},
+                                                               {L"0", L""},           {L"-5", L""},  {L"3/12", L"3"}};
     ScratchFolder scratch;
     const wxString path = scratch / wxS("song.mp3");
     CopyFixture("id3v2.mp3", path);
-    for (const auto& [typed, stored] : cases) {
+    for (const auto& [typed, stored] : cases)
+    {
         TagEdit edit;
         edit[F::Year] = wxString(typed);
         edit[F::Track] = wxString(typed);
@@ -121,4 +125,4 @@ TEST(SaveTagEdit, AFileThatCannotBeSavedIsReportedWithItsTagOnDisk)
         EXPECT_EQ(r.message.empty(), r.ok) << r.path.utf8_str().data();
 }
 
-} // namespace
+}  // namespace

@@ -6,7 +6,8 @@
 #include "core/ops/ops_settings.h"
 #include "ops_test_support.h"
 
-namespace {
+namespace
+{
 
 std::string Utf8(const wxString& s)
 {
@@ -36,7 +37,8 @@ TEST(CleanFileName, FoldsAccentsAndReplacesForbiddenCharacters)
         {L"Дорога 道 .hidden. ", L"_", L"Дорога 道 .hidden. "},
         {L"", L"_", L""},
     };
-    for (const CleanCase& c : cases) {
+    for (const CleanCase& c : cases)
+    {
         wxString text(c.input);
         CleanFileName(text, c.replacement);
         EXPECT_EQ(Utf8(text), Utf8(c.expected)) << "input " << Utf8(c.input);
@@ -107,4 +109,4 @@ TEST_F(ApplyCaseSettings, EmptyReplacementSettingCountsAsUnderscore)
     EXPECT_EQ(Utf8(ReadReplacementText()), "--");
 }
 
-} // namespace
+}  // namespace

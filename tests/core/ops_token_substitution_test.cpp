@@ -2,7 +2,8 @@
 
 #include "core/ops/token_substitution.h"
 
-namespace {
+namespace
+{
 
 struct SubstitutionCase
 {
@@ -20,10 +21,8 @@ TEST(SubstituteTokens, ReplacesTokensInOrderOnTheTextSoFar)
         {"text without tokens is kept", L"Music", tags, L"Music"},
         {"percent with another character is kept", L"%9 %x %% 100%", tags, L"%9 %x %% 100%"},
         {"empty pattern", L"", tags, L""},
-        {"a later token inside a value is replaced", L"%1",
-         {{L"%1", L"A%2"}, {L"%2", L"B"}}, L"AB"},
-        {"an earlier token inside a value stays", L"%2",
-         {{L"%1", L"A"}, {L"%2", L"B%1"}}, L"B%1"},
+        {"a later token inside a value is replaced", L"%1", {{L"%1", L"A%2"}, {L"%2", L"B"}}, L"AB"},
+        {"an earlier token inside a value stays", L"%2", {{L"%1", L"A"}, {L"%2", L"B%1"}}, L"B%1"},
         {"a longer token sharing a prefix is not special", L"%10", tags, L"Queen0"},
         {"empty value removes the token", L"[%1]", {{L"%1", L""}}, L"[]"},
         {"non-ASCII values", L"%1 - %2", {{L"%1", L"Björk"}, {L"%2", L"頭"}}, L"Björk - 頭"},
@@ -32,4 +31,4 @@ TEST(SubstituteTokens, ReplacesTokensInOrderOnTheTextSoFar)
         EXPECT_EQ(SubstituteTokens(c.pattern, c.tokens), wxString(c.expected)) << c.name;
 }
 
-} // namespace
+}  // namespace

@@ -53,10 +53,11 @@ TEST(RowBuilder, Mp3GivesItsId3v2RowThenItsId3v1Row)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].page, PageMp3V2);
     EXPECT_EQ(rows[1].page, PageMp3V1);
-    EXPECT_EQ(Utf8Cells(rows[0].cells), (std::vector<std::string>{"Both Tags.MP3", "Zoë's Song", "Kestrel Ensemble",
-                                                                   "Übergang", "2004", "Rock", "7", "0:02", dir.Path()}));
+    EXPECT_EQ(Utf8Cells(rows[0].cells),
+              (std::vector<std::string>{"Both Tags.MP3", "Zoë's Song", "Kestrel Ensemble", "Übergang", "2004", "Rock",
+                                        "7", "0:02", dir.Path()}));
     EXPECT_EQ(Utf8Cells(rows[1].cells), (std::vector<std::string>{"Both Tags.MP3", "V1 Title", "V1 Artist", "V1 Album",
-                                                                   "1999", "Jazz", "3", "0:02", dir.Path()}));
+                                                                  "1999", "Jazz", "3", "0:02", dir.Path()}));
 }
 
 TEST(RowBuilder, EachFormatLandsOnItsPageAndOtherFilesOnNone)

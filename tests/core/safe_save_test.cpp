@@ -53,8 +53,10 @@ struct GrowingSave
 constexpr size_t hugeTitleBytes = 3 * 1024 * 1024;
 
 const GrowingSave growingSaves[] = {
-    {{"id3v2.mp3", "song.mp3", 0}, 128},           {{"id3v1v2.mp3", "song.mp3", 1}, hugeTitleBytes},
-    {{"tone.flac", "tone.flac", 0}, hugeTitleBytes}, {{"tone.ogg", "tone.ogg", 0}, hugeTitleBytes},
+    {{"id3v2.mp3", "song.mp3", 0}, 128},
+    {{"id3v1v2.mp3", "song.mp3", 1}, hugeTitleBytes},
+    {{"tone.flac", "tone.flac", 0}, hugeTitleBytes},
+    {{"tone.ogg", "tone.ogg", 0}, hugeTitleBytes},
     {{"tone.m4a", "tone.m4a", 0}, hugeTitleBytes},
 };
 
@@ -167,8 +169,9 @@ TEST(TagSaving, EveryFieldWrittenReadsBackAfterReopeningAndTheAudioIsUntouched)
         int version;
         const FieldValues* values;
     } cases[] = {
-        {"id3v1.mp3", "a.mp3", 0, &latin1},    {"notag.mp3", "b.mp3", 0, &latin1},  {"notag.mp3", "c.mp3", 1, &unicode},
-        {"id3v2.mp3", "d.mp3", 1, &unicode},   {"picture.mp3", "e.mp3", 1, &unicode}, {"tone.flac", "f.flac", 0, &unicode},
+        {"id3v1.mp3", "a.mp3", 0, &latin1},    {"notag.mp3", "b.mp3", 0, &latin1},
+        {"notag.mp3", "c.mp3", 1, &unicode},   {"id3v2.mp3", "d.mp3", 1, &unicode},
+        {"picture.mp3", "e.mp3", 1, &unicode}, {"tone.flac", "f.flac", 0, &unicode},
         {"tone.ogg", "g.ogg", 0, &unicode},    {"tone.m4a", "h.m4a", 0, &unicode},
     };
     ScratchDir dir;
@@ -312,8 +315,8 @@ TEST(TagSaving, UnreadableFilesAreNotWritten)
     {
         const char* fixture;
         const char* name;
-    } cases[] = {{"garbage.ogg", "g.ogg"}, {"garbage.flac", "g.flac"}, {"garbage.m4a", "g.m4a"},
-                 {"truncated.m4a", "t.m4a"}};
+    } cases[] = {
+        {"garbage.ogg", "g.ogg"}, {"garbage.flac", "g.flac"}, {"garbage.m4a", "g.m4a"}, {"truncated.m4a", "t.m4a"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -655,8 +658,7 @@ TEST(TagSaving, ATagThatChangedOnDiskSinceItWasReadGetsTheChangesAddedNotOverwri
         // Another program grows the tag in the meantime.
         TagLib::MPEG::File other(path.c_str(), false);
         other.ID3v2Tag(true)->setArtist(TagLib::String(otherArtist, TagLib::String::UTF8));
-        other.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
-                   TagLib::File::DoNotDuplicate);
+        other.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4, TagLib::File::DoNotDuplicate);
     }
     ASSERT_TRUE(format->Save()) << Utf8(format->SaveError());
 
@@ -727,7 +729,9 @@ TEST_F(SameSizeOverwrite, WritesOnlyTheRegionIntoTheSameFile)
     int checks = 0;
     wxString error;
 
-    EXPECT_EQ(OverwriteSameSize(m_path, overwrite, [&] { return ++checks > 0; }, error), OverwriteOutcome::Written);
+    EXPECT_EQ(OverwriteSameSize(
+                  m_path, overwrite, [&] { return ++checks > 0; }, error),
+              OverwriteOutcome::Written);
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(error, wxString());
     std::string expected = m_before;
@@ -772,7 +776,8 @@ TEST_F(SameSizeOverwrite, LeavesAloneWhatItCannotOverwriteSafely)
             overwrite.expected = c.expected;
         bool checked = false;
         wxString error;
-        EXPECT_EQ(OverwriteSameSize(m_path, overwrite, [&] { return checked = true; }, error),
+        EXPECT_EQ(OverwriteSameSize(
+                      m_path, overwrite, [&] { return checked = true; }, error),
                   OverwriteOutcome::NotEligible);
         EXPECT_FALSE(checked);
         EXPECT_EQ(error, wxString());

@@ -32,7 +32,7 @@ TEST(FormatLength, WholeSecondsAsMinutesOrHours)
     {
         int seconds;
         const char* text;
-    } cases[] = {{0, "0:00"},     {5, "0:05"},       {59, "0:59"},       {60, "1:00"},       {187, "3:07"},
+    } cases[] = {{0, "0:00"},     {5, "0:05"},       {59, "0:59"},      {60, "1:00"},        {187, "3:07"},
                  {3599, "59:59"}, {3600, "1:00:00"}, {3725, "1:02:05"}, {36000, "10:00:00"}, {-4, "0:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(Utf8(FormatLength(c.seconds)), c.text) << c.seconds;
@@ -45,8 +45,8 @@ TEST(GenreNames, TheProgramsOwnSpellingOfTheId3v1Table)
     {
         size_t number;
         const char* name;
-    } spotChecks[] = {{0, "Blues"},      {1, "ClassicRock"}, {14, "R&B"},       {22, "Death Metal"},
-                      {62, "Pop/Funk"},  {67, "Psychadelic"}, {78, "Rock & Roll"}, {93, "PsychedelicRock"},
+    } spotChecks[] = {{0, "Blues"},        {1, "ClassicRock"},  {14, "R&B"},         {22, "Death Metal"},
+                      {62, "Pop/Funk"},    {67, "Psychadelic"}, {78, "Rock & Roll"}, {93, "PsychedelicRock"},
                       {124, "Euro-House"}, {125, "DanceHall"}};
     for (const auto& c : spotChecks)
         EXPECT_EQ(Utf8(genreNames[c.number]), c.name) << c.number;
@@ -200,8 +200,8 @@ TEST(TagReading, BrokenAndMissingFilesReadAsNoTagAndUnknownLength)
         const std::unique_ptr<MusicFormat> format = MusicFile(Wx(c.path)).OpenFormat(c.version);
         ASSERT_NE(format, nullptr);
         EXPECT_FALSE(format->HasTag());
-        for (const wxString& field : {format->GetTitle(), format->GetArtist(), format->GetAlbum(),
-                                      format->GetYear(), format->GetGenre(), format->GetTrack()})
+        for (const wxString& field : {format->GetTitle(), format->GetArtist(), format->GetAlbum(), format->GetYear(),
+                                      format->GetGenre(), format->GetTrack()})
             EXPECT_EQ(field, wxString());
         EXPECT_EQ(format->GetLength(), wxS("?"));
     }
@@ -215,8 +215,11 @@ TEST(TagReading, FilesTheUserMayNotReadHaveNoTagAndUnknownLength)
         const char* fixture;
         const char* name;
         int version;
-    } cases[] = {{"id3v1v2.mp3", "a.mp3", 0}, {"id3v1v2.mp3", "b.mp3", 1}, {"tone.flac", "c.flac", 0},
-                 {"tone.ogg", "d.ogg", 0},    {"tone.m4a", "e.m4a", 0}};
+    } cases[] = {{"id3v1v2.mp3", "a.mp3", 0},
+                 {"id3v1v2.mp3", "b.mp3", 1},
+                 {"tone.flac", "c.flac", 0},
+                 {"tone.ogg", "d.ogg", 0},
+                 {"tone.m4a", "e.m4a", 0}};
     for (const auto& c : cases)
     {
         const std::string path = dir / c.name;

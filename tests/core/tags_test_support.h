@@ -46,13 +46,17 @@ public:
     ~ScratchDir()
     {
         // Folders the test made unreadable must be opened up again before they can go.
-        nftw(m_path.c_str(), [](const char* p, const struct stat*, int type, FTW*) {
-            if (type == FTW_D || type == FTW_DNR)
-                chmod(p, 0755);
-            return 0;
-        }, 16, FTW_PHYS);
-        nftw(m_path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
-             FTW_DEPTH | FTW_PHYS);
+        nftw(
+            m_path.c_str(),
+            [](const char* p, const struct stat*, int type, FTW*) {
+                if (type == FTW_D || type == FTW_DNR)
+                    chmod(p, 0755);
+                return 0;
+            },
+            16, FTW_PHYS);
+        nftw(
+            m_path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
+            FTW_DEPTH | FTW_PHYS);
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;

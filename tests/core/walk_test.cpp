@@ -66,8 +66,8 @@ std::vector<std::string> Collect(const std::string& root, bool recursive, const 
 
 // Ordinal order: "." before upper case before lower case; a folder's files by full path.
 const std::vector<std::string> readableMusic = {
-    ".hidden.mp3", ".hiddenfolder/x.mp3", "A.MP3",     "alias/y.ogg", "b.flac",          "c.Ogg",
-    "d.m4p",       "e.AAC",               "f.m4a",     "sub/Z.mp3",   "sub/a.mp3",       "sub/deeper/y.ogg",
+    ".hidden.mp3", ".hiddenfolder/x.mp3", "A.MP3",     "alias/y.ogg",      "b.flac", "c.Ogg", "d.m4p", "e.AAC",
+    "f.m4a",       "sub/Z.mp3",           "sub/a.mp3", "sub/deeper/y.ogg",
 };
 const std::vector<std::string> topLevelMusic = {".hidden.mp3", "A.MP3", "b.flac", "c.Ogg", "d.m4p", "e.AAC", "f.m4a"};
 

@@ -15,7 +15,9 @@
 #include "gui/ops/tags_page.h"
 #include "kestrel_frame_fixture.h"
 
-class BookInFrame : public FrameTest {};
+class BookInFrame : public FrameTest
+{
+};
 
 TEST_F(BookInFrame, NotebookFollowsTheListPageShown)
 {

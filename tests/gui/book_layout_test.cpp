@@ -18,9 +18,12 @@
 #include "gui/ops/rename_page.h"
 #include "gui/ops/tag_copy_page.h"
 
-class BookLayout : public BookTest {};
+class BookLayout : public BookTest
+{
+};
 
-namespace {
+namespace
+{
 
 std::vector<wxString> Items(const wxItemContainerImmutable& control)
 {
@@ -30,7 +33,7 @@ std::vector<wxString> Items(const wxItemContainerImmutable& control)
     return items;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(BookLayout, TabsInOrderWithTheTagEditorFirst)
 {
@@ -47,7 +50,8 @@ TEST_F(BookLayout, TabsInOrderWithTheTagEditorFirst)
 TEST_F(BookLayout, TagFieldsOfferGenresAndYearsAndStartEmpty)
 {
     MakeWindow();
-    for (TagBox* box : {&LeftBox(), &RightBox()}) {
+    for (TagBox* box : {&LeftBox(), &RightBox()})
+    {
         for (TagField field : kTagWriteOrder)
             EXPECT_TRUE(box->GetField(field)->GetValue().empty());
         std::vector<wxString> genres = Items(*box->GetField(TagField::Genre));
@@ -82,9 +86,9 @@ TEST_F(BookLayout, OperationTabsHoldTheirChoicesAndStartingValues)
     EXPECT_EQ(Items(*rename->GetTrackFormatField()), (std::vector<wxString>{wxS("0"), wxS("00"), wxS("000")}));
 
     TagCopyPage* copy = m_book->GetTagCopyPage();
-    const std::pair<TagField, const wchar_t*> checks[] = {{TagField::Title, L"Title"}, {TagField::Album, L"Album"},
+    const std::pair<TagField, const wchar_t*> checks[] = {{TagField::Title, L"Title"},   {TagField::Album, L"Album"},
                                                           {TagField::Artist, L"Artist"}, {TagField::Genre, L"Genre"},
-                                                          {TagField::Year, L"Year"}, {TagField::Track, L"Track"}};
+                                                          {TagField::Year, L"Year"},     {TagField::Track, L"Track"}};
     for (const auto& [field, label] : checks)
         EXPECT_EQ(copy->GetFieldCheckBox(field)->GetLabel(), wxString(label));
     EXPECT_EQ(Items(*copy->GetCaseChoice()),
@@ -120,7 +124,8 @@ TEST_F(BookLayout, PatternPreviewsFollowTypingAndRefuseForbiddenCharacters)
         {rename, renamePreview, L"%2 - %1", L"/", L"%2 - %1", L"<Artist> - <Title>"},
         {rename, renamePreview, L"%5 ", L"%3%4%6", L"%5 %3%4%6", L"<Track> <Album><Year><Genre>"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(wxString(c.start) + wxS(" + ") + c.typed);
         c.field->SetValue(c.start);
         for (wxUniChar key : wxString(c.typed))
@@ -152,23 +157,23 @@ TEST_F(BookLayout, NumberGuardActsOnTypingInTheId3v2BoxOnly)
         const wchar_t* pasted;
         const wchar_t* expected;
     } cases[] = {
-        {true, TagField::Year, L"12a", nullptr, L"12"},
-        {true, TagField::Year, nullptr, L"20000", L"2000"},
-        {true, TagField::Year, L"-5", nullptr, L"-5"},
-        {true, TagField::Year, nullptr, L"19x9", L"19"},
-        {true, TagField::Track, L"7/12", nullptr, L"712"},
-        {true, TagField::Track, nullptr, L"99999", L"9999"},
-        {false, TagField::Year, L"19a", nullptr, L"19a"},
-        {false, TagField::Track, nullptr, L"3/12", L"3/12"},
+        {true, TagField::Year, L"12a", nullptr, L"12"},    {true, TagField::Year, nullptr, L"20000", L"2000"},
+        {true, TagField::Year, L"-5", nullptr, L"-5"},     {true, TagField::Year, nullptr, L"19x9", L"19"},
+        {true, TagField::Track, L"7/12", nullptr, L"712"}, {true, TagField::Track, nullptr, L"99999", L"9999"},
+        {false, TagField::Year, L"19a", nullptr, L"19a"},  {false, TagField::Track, nullptr, L"3/12", L"3/12"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         ComboBox* field = (c.rightBox ? RightBox() : LeftBox()).GetField(c.field);
         SCOPED_TRACE(wxString(c.typed ? c.typed : c.pasted));
         field->ChangeValue(wxString());
-        if (c.typed) {
+        if (c.typed)
+        {
             for (wxUniChar key : wxString(c.typed))
                 field->AppendText(wxString(key));
-        } else {
+        }
+        else
+        {
             field->SetValue(c.pasted);
         }
         EXPECT_EQ(field->GetValue(), wxString(c.expected));
@@ -201,7 +206,8 @@ TEST_F(BookLayout, SaveButtonsShowThePictureFromTheWorkingFolder)
     ASSERT_TRUE(wxFileExists(wxS("disquette.png")));
     MakeWindow();
     wxSetWorkingDirectory(previous);
-    for (TagBox* box : {&LeftBox(), &RightBox()}) {
+    for (TagBox* box : {&LeftBox(), &RightBox()})
+    {
         auto* button = wxDynamicCast(box->GetSaveButton(), wxBitmapButton);
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->GetBitmapLabel().IsOk());

@@ -10,7 +10,8 @@
 #include "gui/ops/organize_operation.h"
 #include "gui/ops/organize_page.h"
 
-namespace {
+namespace
+{
 
 size_t FilesBelow(const wxString& folder)
 {
@@ -26,7 +27,7 @@ bool ProgressWindowShown()
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class BookOrganize : public BookTest
 {
@@ -75,14 +76,16 @@ TEST_F(BookOrganize, CopyToFilesTheRowsAndReportsTheOneThatFailed)
     const wxString second = AddMusic("id3v1v2.mp3", wxS("y/01.mp3"));
     const wxString untagged = AddMusic("notag.mp3", wxS("z/c.mp3"));
     for (const wxString& file : {first, second})
-        ASSERT_EQ(FileTags(file, 1)[TagField::Album], wxString::FromUTF8("\xc3\x9c" "bergang"));
+        ASSERT_EQ(FileTags(file, 1)[TagField::Album], wxString::FromUTF8("\xc3\x9c"
+                                                                         "bergang"));
     Prepare(wxS("%1/%2"));
     m_pickedFolder = m_destination;
 
     const long failedRow = RowNamed(PageMp3V2, wxS("01.mp3")) + 1;
     ASSERT_EQ(List(PageMp3V2).GetFullPath(failedRow), second);
     auto checkMarks = [&] {
-        for (long row = 0; row < 3; ++row) {
+        for (long row = 0; row < 3; ++row)
+        {
             EXPECT_EQ(List(PageMp3V2).GetModel().IsMarkedFailed(row), row == failedRow) << row;
             EXPECT_EQ(List(PageMp3V1).GetModel().IsMarkedFailed(row), row == failedRow) << row;
         }
@@ -144,9 +147,8 @@ TEST_F(BookOrganize, QuickMoveIntoAFolderDeletedSinceSaysSoAndMovesNothing)
     ASSERT_TRUE(wxFileName::Rmdir(m_destination));
     Prepare(wxS("%1/%2"));
 
-    wxTEST_DIALOG(Click(ID_BOOK_QUICK_MOVE),
-                  ExpectMessageBox(wxS("No such directory. Please use 'Move to...' button."),
-                                   wxS("Unable to perform task")));
+    wxTEST_DIALOG(Click(ID_BOOK_QUICK_MOVE), ExpectMessageBox(wxS("No such directory. Please use 'Move to...' button."),
+                                                              wxS("Unable to perform task")));
 
     EXPECT_EQ(m_book->GetOrganizeOperation(), nullptr);
     EXPECT_TRUE(wxFileExists(tagged));
@@ -164,8 +166,7 @@ TEST_F(BookOrganize, NothingStartsWithoutPatternSelectionOrFolder)
 
     m_book->GetOrganizePage()->GetPatternField()->SetValue(wxS("%1"));
     List(PageMp3V2).SelectRow(0, false);
-    wxTEST_DIALOG(Click(ID_BOOK_MOVE_TO),
-                  ExpectMessageBox(wxS("No files selected!"), wxS("Unable to perform task")));
+    wxTEST_DIALOG(Click(ID_BOOK_MOVE_TO), ExpectMessageBox(wxS("No files selected!"), wxS("Unable to perform task")));
     EXPECT_TRUE(m_pickerMessages.empty());
 
     List(PageMp3V2).SelectRow(0);

@@ -39,7 +39,8 @@ protected:
     // Every listed row of `page` shows what its file's tag `version` holds.
     void ExpectRowsShowTheFiles(MusicPage page, int version)
     {
-        for (const wxString& file : {m_both, m_v2, m_v1}) {
+        for (const wxString& file : {m_both, m_v2, m_v1})
+        {
             const wxString name = wxFileName(file).GetFullName();
             EXPECT_EQ(RowTags(page, RowNamed(page, name)), FileTags(file, version)) << name;
         }

@@ -57,8 +57,8 @@ TEST_F(BookTagEditor, SeveralRowsShowPlaceholdersAndOfferEachValueOncePerRow)
     SelectNamed(PageMp3V1, {L"a.mp3", L"b.mp3"});
     SettleFields();
     for (TagBox* box : {&LeftBox(), &RightBox()})
-        EXPECT_EQ(box->GetFieldTexts(), Tags(wxS("<Title>"), wxS("<Artist>"), wxS("<Album>"), wxS("<Year>"),
-                                             wxS("<Genre>"), wxS("<Track>")));
+        EXPECT_EQ(box->GetFieldTexts(),
+                  Tags(wxS("<Title>"), wxS("<Artist>"), wxS("<Album>"), wxS("<Year>"), wxS("<Genre>"), wxS("<Track>")));
     EXPECT_EQ(rightTitle->SuggestionCount(sharedTitle), 2);
     EXPECT_EQ(leftTitle->SuggestionCount(FileTags(m_both, 0)[TagField::Title]), 1);
     EXPECT_EQ(leftTitle->SuggestionCount(sharedTitle), 0) << "ID3v2 values stay out of the ID3v1 box";
@@ -89,7 +89,8 @@ TEST_F(BookTagEditor, SavingWritesOnlyTheChangedFieldIntoEverySelectedFile)
 {
     const wxString files[] = {m_both, m_v2, m_v1};
     std::vector<TagValues> before, otherTagBefore;
-    for (const wxString& file : files) {
+    for (const wxString& file : files)
+    {
         before.push_back(FileTags(file, 1));
         otherTagBefore.push_back(FileTags(file, 0));
     }
@@ -100,7 +101,8 @@ TEST_F(BookTagEditor, SavingWritesOnlyTheChangedFieldIntoEverySelectedFile)
 
     SaveWith(ID_BOOK_SAVE_ID3V2, wxID_OK);
 
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 3; ++i)
+    {
         SCOPED_TRACE(files[i]);
         TagValues expected = before[i];
         expected[TagField::Album] = wxS("Neue Platte");
@@ -134,8 +136,7 @@ TEST_F(BookTagEditor, AReadOnlyFileIsReportedAndItsRowShowsItsUnchangedTag)
     SettleFields();
     RightBox().GetField(TagField::Title)->SetValue(wxS("Changed"));
 
-    wxTEST_DIALOG(Click(ID_BOOK_SAVE_ID3V2),
-                  ExpectMessageBox(wxS("Save changes?"), wxS("Information")),
+    wxTEST_DIALOG(Click(ID_BOOK_SAVE_ID3V2), ExpectMessageBox(wxS("Save changes?"), wxS("Information")),
                   ExpectMessageBox(wxS("1 error while performing task"), wxS("Error")));
 
     const long locked = RowNamed(PageMp3V2, wxS("a.mp3"));
@@ -166,7 +167,8 @@ TEST_F(BookTagEditor, LeftBoxWritesTheId3v1TagOfTheRowsSelected)
     SelectNamed(PageMp3V2, {L"a.mp3"});
     SettleFields();
     const TagValues id3v2 = FileTags(m_both, 1);
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(wxString(c.year));
         LeftBox().GetField(TagField::Title)->SetValue(wxS("Left Box"));
         LeftBox().GetField(TagField::Year)->SetValue(c.year);

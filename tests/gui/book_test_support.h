@@ -147,10 +147,13 @@ protected:
         sizer->Add(panes, 1, wxEXPAND);
         sizer->Add(m_book, 0, wxEXPAND);
         m_frame->SetSizer(sizer);
-        m_tree->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
-            ++m_scansDone;
-            event.Skip();
-        }, ID_SCAN_DONE);
+        m_tree->Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent& event) {
+                ++m_scansDone;
+                event.Skip();
+            },
+            ID_SCAN_DONE);
         m_frame->Show();
         m_frame->Layout();
         ASSERT_TRUE(PumpUntil([this] { return m_frame->IsShownOnScreen(); }));
@@ -186,7 +189,8 @@ protected:
 
     void SelectNamed(MusicPage page, std::initializer_list<const wchar_t*> names)
     {
-        for (const wchar_t* name : names) {
+        for (const wchar_t* name : names)
+        {
             const long row = RowNamed(page, name);
             ASSERT_NE(row, -1) << wxString(name);
             List(page).SelectRow(row);
@@ -216,8 +220,8 @@ protected:
         return format ? ReadTagValues(*format) : TagValues();
     }
 
-    static TagValues Tags(const wxString& title, const wxString& artist, const wxString& album,
-                          const wxString& year, const wxString& genre, const wxString& track)
+    static TagValues Tags(const wxString& title, const wxString& artist, const wxString& album, const wxString& year,
+                          const wxString& genre, const wxString& track)
     {
         TagValues values;
         values[TagField::Title] = title;
@@ -232,9 +236,8 @@ protected:
     TagValues RowTags(MusicPage page, long row) const
     {
         const MaListe& list = List(page);
-        return Tags(list.GetCellText(row, ColTitle), list.GetCellText(row, ColArtist),
-                    list.GetCellText(row, ColAlbum), list.GetCellText(row, ColYear),
-                    list.GetCellText(row, ColGenre), list.GetCellText(row, ColTrack));
+        return Tags(list.GetCellText(row, ColTitle), list.GetCellText(row, ColArtist), list.GetCellText(row, ColAlbum),
+                    list.GetCellText(row, ColYear), list.GetCellText(row, ColGenre), list.GetCellText(row, ColTrack));
     }
 
     std::unique_ptr<wxEventLoopBase> m_loop;

@@ -16,7 +16,8 @@
 #include "gui/ops/mon_book.h"
 #include "kestrel_frame_fixture.h"
 
-namespace {
+namespace
+{
 
 void StoreHistory(const std::vector<wxString>& paths, long index)
 {
@@ -33,7 +34,7 @@ std::vector<wxString> HistoryLabels(wxMenu* menu)
     return labels;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(FrameTest, MenusHaveTheirLabelsHelpTextsAcceleratorsAndStates)
 {
@@ -62,7 +63,8 @@ TEST_F(FrameTest, MenusHaveTheirLabelsHelpTextsAcceleratorsAndStates)
         {ID_MENU_HELP, L"&Help\tF1", L"Online help", true, WXK_F1, wxACCEL_NORMAL},
         {ID_MENU_ABOUT, L"About", L"About", true, 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.id);
         wxMenuItem* item = bar->FindItem(c.id);
         ASSERT_NE(item, nullptr);
@@ -70,9 +72,12 @@ TEST_F(FrameTest, MenusHaveTheirLabelsHelpTextsAcceleratorsAndStates)
         EXPECT_EQ(item->GetHelp(), wxString(c.help));
         EXPECT_EQ(item->IsEnabled(), c.enabled);
         std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
-        if (c.key == 0) {
+        if (c.key == 0)
+        {
             EXPECT_EQ(accel, nullptr);
-        } else {
+        }
+        else
+        {
             ASSERT_NE(accel, nullptr);
             EXPECT_EQ(accel->GetKeyCode(), c.key);
             EXPECT_EQ(accel->GetFlags(), c.modifiers);
@@ -105,7 +110,8 @@ TEST_F(FrameTest, HistorySubmenuMirrorsStoredHistoryAndJumpsRelativeToIndex)
     wxMenu* history = frame->GetHistoryMenu();
     EXPECT_TRUE(frame->GetHistoryItem()->IsEnabled());
     EXPECT_EQ(HistoryLabels(history), (std::vector<wxString>{wxS("/music/a"), wxS("/music/b & c"), wxS("/music/d")}));
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= 3; ++k)
+    {
         wxMenuItem* item = history->FindItem(ID_HISTORY_CHANGED + k);
         ASSERT_NE(item, nullptr) << k;
         EXPECT_TRUE(item->IsRadio());
@@ -178,9 +184,11 @@ TEST_F(FrameTest, EditMenuStateFollowsEvent7777)
         {0, 2, false, true},   {0, 5, true, true},  {-1, 5, false, false},
     };
     wxMenu* edit = frame->GetEditMenu();
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.value);
-        for (int value : {c.before, c.value}) {
+        for (int value : {c.before, c.value})
+        {
             wxCommandEvent event(wxEVT_MENU, ID_EDIT_MENU_STATE);
             event.SetInt(value);
             frame->GetSplitter()->GetEventHandler()->AddPendingEvent(event);
@@ -198,7 +206,8 @@ TEST_F(FrameTest, EditCommandsAreQueuedToTheListAsRefreshDeleteSelectAll)
     auto* list = new wxPanel(frame->GetSplitter());
     std::vector<int> received;
     for (int id : {ID_LIST_REFRESH, ID_LIST_DELETE_SELECTED, ID_LIST_SELECT_ALL})
-        list->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { received.push_back(event.GetId()); }, id);
+        list->Bind(
+            wxEVT_MENU, [&](wxCommandEvent& event) { received.push_back(event.GetId()); }, id);
 
     frame->SetEditMenuList(list);
     Command(ID_MENU_REFRESH);

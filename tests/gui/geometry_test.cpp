@@ -7,7 +7,8 @@
 #include "gui/app/frame_ids.h"
 #include "kestrel_frame_fixture.h"
 
-namespace {
+namespace
+{
 
 void StoreGeometry(bool maximized, long width, long height, long x, long y)
 {
@@ -23,7 +24,7 @@ wxSize Screen()
     return wxSize(wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y));
 }
 
-} // namespace
+}  // namespace
 
 TEST(GeometryPlan, FollowsTheRestoreRules)
 {
@@ -36,26 +37,29 @@ TEST(GeometryPlan, FollowsTheRestoreRules)
     const Case cases[] = {
         {{true, 800, 600, 10, 10}, GeometryAction::Maximize},
         {{true, -1, -1, -1, -1}, GeometryAction::Maximize},
-        {{false, -1, -1, -1, -1}, GeometryAction::Centre},      // first start
-        {{false, 1281, 600, 0, 0}, GeometryAction::Centre},     // wider than the screen
-        {{false, 800, 1025, 0, 0}, GeometryAction::Centre},     // taller than the screen
+        {{false, -1, -1, -1, -1}, GeometryAction::Centre},   // first start
+        {{false, 1281, 600, 0, 0}, GeometryAction::Centre},  // wider than the screen
+        {{false, 800, 1025, 0, 0}, GeometryAction::Centre},  // taller than the screen
         {{false, 800, -1, 0, 0}, GeometryAction::Centre},
         {{false, 800, 600, 100, 50}, GeometryAction::Place},
-        {{false, 1280, 1024, 0, 0}, GeometryAction::Place},     // screen edges are inside
+        {{false, 1280, 1024, 0, 0}, GeometryAction::Place},  // screen edges are inside
         {{false, 800, 600, 1280, 1024}, GeometryAction::Place},
         {{false, 800, 600, -5, 10}, GeometryAction::Maximize},  // size fits, place does not
         {{false, 800, 600, 10, -1}, GeometryAction::Maximize},
         {{false, 800, 600, 1281, 10}, GeometryAction::Maximize},
         {{false, 800, 600, 10, 1025}, GeometryAction::Maximize},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const StoredGeometry& s = c.stored;
         EXPECT_EQ(PlanGeometry(s, screen), c.expected)
             << s.maximized << " " << s.width << "x" << s.height << " at " << s.x << "," << s.y;
     }
 }
 
-class GeometryTest : public FrameTest {};
+class GeometryTest : public FrameTest
+{
+};
 
 TEST_F(GeometryTest, StoredPlaceAndSizeAreRestored)
 {
@@ -141,7 +145,8 @@ TEST_F(GeometryTest, MaximisedWindowIsMaximisedAgainAfterClose)
         long x;
     };
     // Stored maximised, or a fitting size at a place off the screen.
-    for (const Case& c : {Case{true, 100}, Case{false, -5}}) {
+    for (const Case& c : {Case{true, 100}, Case{false, -5}})
+    {
         SCOPED_TRACE(c.x);
         StoreGeometry(c.maximized, 800, 600, c.x, 10);
         Kestrel__Frame* frame = MakeFrame();

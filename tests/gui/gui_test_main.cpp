@@ -19,14 +19,13 @@ public:
     bool OnInit() override { return true; }  // no argv parsing
 };
 
-namespace {
+namespace
+{
 
-void AssertToGTest(const wxString& file, int line, const wxString& func, const wxString& cond,
-                   const wxString& msg)
+void AssertToGTest(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
     ADD_FAILURE_AT(file.utf8_str().data(), line)
-        << "wx assert in " << func.utf8_str().data() << ": " << cond.utf8_str().data() << " "
-        << msg.utf8_str().data();
+        << "wx assert in " << func.utf8_str().data() << ": " << cond.utf8_str().data() << " " << msg.utf8_str().data();
 }
 
 // Without a hook an unexpected modal dialog blocks forever; this one fails the test and
@@ -45,14 +44,15 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-} // namespace
+}  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TestApp);
 
 bool PumpUntil(const std::function<bool()>& pred, long ms)
 {
     wxStopWatch watch;
-    while (!pred() && watch.Time() < ms) {
+    while (!pred() && watch.Time() < ms)
+    {
         wxTheApp->ProcessPendingEvents();
         wxYield();
         wxMilliSleep(5);

@@ -16,10 +16,7 @@ public:
     using wxTestingModalHook::wxTestingModalHook;
 
 protected:
-    void ReportFailure(const wxString& message) override
-    {
-        ADD_FAILURE() << message.utf8_str().data();
-    }
+    void ReportFailure(const wxString& message) override { ADD_FAILURE() << message.utf8_str().data(); }
 };
 
 // Runs pending events and yields until pred() holds or ms milliseconds passed.

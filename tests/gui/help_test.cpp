@@ -11,11 +11,12 @@
 #include "gui/app/product_info.h"
 #include "kestrel_frame_fixture.h"
 
-namespace {
+namespace
+{
 
-const wxString kNoViewer = wxS(
-    "The documentation is a pdf file and you don't have any software to open this kind of files like Adobe "
-    "Acrobat Reader");
+const wxString kNoViewer =
+    wxS("The documentation is a pdf file and you don't have any software to open this kind of files like Adobe "
+        "Acrobat Reader");
 const wxString kNoGuide = wxS("Warning! No documentation found in Kestrel folder");
 
 // Answers one help message box after checking its text and its form.
@@ -46,7 +47,7 @@ void WriteFile(const wxString& path, const char* text)
     file.Write(wxString::FromUTF8(text));
 }
 
-} // namespace
+}  // namespace
 
 // Each test runs in its own working folder (with a quote, an apostrophe and a space in its
 // name) and its own desktop database, which knows the "pdf" type from the system but has no
@@ -138,7 +139,8 @@ TEST_F(HelpTest, OpensTheGuideOfTheLanguageElseEnglishWithTheViewer)
     };
     ConfigWriteLong(wxS("/app/language"), wxLANGUAGE_FRENCH);
     InstallPdfViewer();
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         wxFileName::Rmdir(m_work + wxS("/doc"), wxPATH_RMDIR_RECURSIVE);
         if (c.frenchFolder)
@@ -178,7 +180,7 @@ TEST_F(HelpTest, WithoutDocFoldersDoesNothing)
 {
     InstallPdfViewer();
     ASSERT_TRUE(wxFileName::Mkdir(m_work + wxS("/doc"), 0700));  // no language folder inside
-    OpenHelp(RecordingActions());  // an unexpected message box would fail the test
+    OpenHelp(RecordingActions());                                // an unexpected message box would fail the test
     EXPECT_TRUE(m_started.empty());
     EXPECT_TRUE(m_openedUrls.empty());
 }

@@ -74,7 +74,8 @@ TEST_F(ListsCommands, DeleteRemovesRowsFromBothTwinsAndNeverTouchesFiles)
     EXPECT_TRUE(ShownSelection(v2).empty());
 
     // Bands recomputed: A, A, then B.
-    for (const MaListe* list : {&v1, &v2}) {
+    for (const MaListe* list : {&v1, &v2})
+    {
         EXPECT_EQ(list->GetModel().GetBand(1), RowBand::Grey);
         EXPECT_EQ(list->GetModel().GetBand(2), RowBand::LightBlue);
     }
@@ -113,14 +114,14 @@ TEST_F(ListsCommands, HeaderClicksSortBothTwinsBothWaysKeepingTheSelection)
 
     ClickHeader(v2, ColTitle);
     // Empty titles first (a, c in their order), then "With Cover", then the two "Zoë's Song".
-    const std::vector<wxString> ascending = {wxS("a.mp3"), wxS("c.mp3"), wxS("e.mp3"), wxS("b.mp3"),
-                                             wxS("d.mp3")};
+    const std::vector<wxString> ascending = {wxS("a.mp3"), wxS("c.mp3"), wxS("e.mp3"), wxS("b.mp3"), wxS("d.mp3")};
     EXPECT_EQ(ColumnOf(v2, ColName), ascending);
     EXPECT_EQ(ColumnOf(v1, ColName), ascending) << "the twin is reordered row for row";
-    EXPECT_EQ(ColumnOf(v1, ColTitle), (std::vector<wxString>{wxS("V1 Title"), wxS("V1 Title"), wxString(),
-                                                             wxString(), wxS("V1 Title")}));
+    EXPECT_EQ(ColumnOf(v1, ColTitle),
+              (std::vector<wxString>{wxS("V1 Title"), wxS("V1 Title"), wxString(), wxString(), wxS("V1 Title")}));
     EXPECT_EQ(ColumnOf(v1, ColPath), ColumnOf(v2, ColPath));
-    for (const MaListe* list : {&v2, &v1}) {
+    for (const MaListe* list : {&v2, &v1})
+    {
         EXPECT_EQ(list->GetSortIndicator(), ColTitle);
         EXPECT_TRUE(list->IsAscendingSortIndicator());
         EXPECT_EQ(ShownSelection(*list), std::vector<long>{2}) << "the selection stays on e.mp3";
@@ -128,8 +129,8 @@ TEST_F(ListsCommands, HeaderClicksSortBothTwinsBothWaysKeepingTheSelection)
     EXPECT_TRUE(m_frame->recorder.reports.empty()) << "the same files stay selected";
 
     ClickHeader(v2, ColTitle);
-    EXPECT_EQ(ColumnOf(v2, ColName), (std::vector<wxString>{wxS("d.mp3"), wxS("b.mp3"), wxS("e.mp3"),
-                                                            wxS("c.mp3"), wxS("a.mp3")}));
+    EXPECT_EQ(ColumnOf(v2, ColName),
+              (std::vector<wxString>{wxS("d.mp3"), wxS("b.mp3"), wxS("e.mp3"), wxS("c.mp3"), wxS("a.mp3")}));
     EXPECT_EQ(ColumnOf(v1, ColName), ColumnOf(v2, ColName));
     EXPECT_FALSE(v2.IsAscendingSortIndicator());
     EXPECT_FALSE(v1.IsAscendingSortIndicator());
@@ -140,8 +141,8 @@ TEST_F(ListsCommands, HeaderClicksSortBothTwinsBothWaysKeepingTheSelection)
     EXPECT_EQ(v1.GetSortIndicator(), ColTrack);
     EXPECT_TRUE(v1.IsAscendingSortIndicator());
     // ID3v1 tracks: a 3, c 3, d 3, others none; folder A before B.
-    EXPECT_EQ(ColumnOf(v1, ColName), (std::vector<wxString>{wxS("b.mp3"), wxS("a.mp3"), wxS("e.mp3"),
-                                                            wxS("d.mp3"), wxS("c.mp3")}));
+    EXPECT_EQ(ColumnOf(v1, ColName),
+              (std::vector<wxString>{wxS("b.mp3"), wxS("a.mp3"), wxS("e.mp3"), wxS("d.mp3"), wxS("c.mp3")}));
     EXPECT_EQ(ColumnOf(v2, ColName), ColumnOf(v1, ColName));
     EXPECT_EQ(v1.GetModel().GetBand(2), RowBand::LightBlue) << "bands follow the new order";
 
@@ -165,7 +166,8 @@ TEST_F(ListsCommands, RowMenuEntriesFollowTheSelection)
         {"two rows", PageMp3V2, {1, 2}, true, true, true},
         {"empty list", PageOgg, {}, false, false, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         MaListe& list = m_frame->List(c.page);
         for (long row : c.selected)
             list.SelectRow(row);

@@ -29,8 +29,8 @@ TEST_F(ListsFill, EachFileGoesToTheListOfItsFormatInOrdinalPathOrder)
     const std::vector<wxString> mp3Names = {wxS("e.mp3"), wxS("A.MP3"), wxS("Z.mp3"), wxS("a.mp3")};
     EXPECT_EQ(ColumnOf(v2, ColName), mp3Names) << "hidden folders included, ordinal order";
     EXPECT_EQ(ColumnOf(v1, ColName), mp3Names);
-    EXPECT_EQ(ColumnOf(v2, ColPath), (std::vector<wxString>{m_music + wxS("/.hidden"), m_music,
-                                                            m_music + wxS("/M"), m_music + wxS("/M")}));
+    EXPECT_EQ(ColumnOf(v2, ColPath),
+              (std::vector<wxString>{m_music + wxS("/.hidden"), m_music, m_music + wxS("/M"), m_music + wxS("/M")}));
     EXPECT_EQ(ColumnOf(v1, ColPath), ColumnOf(v2, ColPath));
     EXPECT_EQ(ColumnOf(v1, ColLength), ColumnOf(v2, ColLength));
 
@@ -72,7 +72,8 @@ TEST_F(ListsFill, FollowsTheRecursionChoice)
         long mp3Rows;
         long flacRows;
     };
-    for (const Case c : {Case{false, 1, 0}, Case{true, 1, 1}}) {
+    for (const Case c : {Case{false, 1, 0}, Case{true, 1, 1}})
+    {
         ScanAndFill(m_frame->Book(), m_music, c.recursive);
         EXPECT_EQ(m_frame->List(PageMp3V2).GetItemCount(), c.mp3Rows) << c.recursive;
         EXPECT_EQ(m_frame->List(PageFlac).GetItemCount(), c.flacRows) << c.recursive;
@@ -81,9 +82,8 @@ TEST_F(ListsFill, FollowsTheRecursionChoice)
 
 TEST_F(ListsFill, BrokenFilesStillGetTheirRows)
 {
-    MakeMusicFolder(m_music, {{"truncated.mp3", "cut.mp3"},
-                              {"garbage.flac", "noise.flac"},
-                              {"truncated.m4a", "cut.m4a"}});
+    MakeMusicFolder(m_music,
+                    {{"truncated.mp3", "cut.mp3"}, {"garbage.flac", "noise.flac"}, {"truncated.m4a", "cut.m4a"}});
     ScanAndFill(m_frame->Book(), m_music);
 
     EXPECT_EQ(ColumnOf(m_frame->List(PageMp3V1), ColLength), std::vector<wxString>{wxS("?")});
@@ -100,7 +100,8 @@ TEST_F(ListsFill, EmptyOrMissingFolderEmptiesEveryList)
     ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; }));
 
     MakeMusicFolder(m_scratch + wxS("/quiet"), {{"", "readme.txt"}});
-    for (const wxString& folder : {m_scratch + wxS("/quiet"), m_scratch + wxS("/gone")}) {
+    for (const wxString& folder : {m_scratch + wxS("/quiet"), m_scratch + wxS("/gone")})
+    {
         m_frame->menuStates.clear();
         EXPECT_TRUE(ScanAndFill(m_frame->Book(), folder).empty()) << folder;
         for (int page = 0; page < PageCount; ++page)
@@ -123,7 +124,8 @@ TEST_F(ListsFill, GetListFindsThePageOfAFile)
         {"/m/a.flac", 0, PageFlac}, {"/m/a.ogg", 1, PageOgg},   {"/m/a.m4a", 0, PageMp4},
         {"/m/a.aac", 0, PageMp4},   {"/m/a.M4P", 0, PageMp4},   {"/m/a.wav", 0, -1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const MusicFile file(wxString::FromUTF8(c.path), &m_frame->Book());
         MaListe* expected = c.page < 0 ? nullptr : &m_frame->List(MusicPage(c.page));
         EXPECT_EQ(file.GetList(c.tagVersion), expected) << c.path << " version " << c.tagVersion;
@@ -131,7 +133,8 @@ TEST_F(ListsFill, GetListFindsThePageOfAFile)
     EXPECT_EQ(MusicFile(wxS("/m/a.mp3")).GetList(0), nullptr) << "a record without the container";
 }
 
-namespace {
+namespace
+{
 
 // Presses Abort on the first progress dialog open while any event is handled: the fill
 // only handles events inside the dialog's updates.
@@ -145,8 +148,10 @@ public:
     {
         if (pressed)
             return Event_Skip;
-        for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* dialog = wxDynamicCast(window, wxProgressDialog)) {
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            if (auto* dialog = wxDynamicCast(window, wxProgressDialog))
+            {
                 pressed = true;
                 wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
                 click.SetEventObject(dialog);
@@ -160,14 +165,15 @@ public:
     bool pressed = false;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ListsFill, AbortKeepsTheRowsReadInOrderAndEndsTheFill)
 {
     MakeMusicFolder(m_music, {{"id3v1v2.mp3", "a.mp3"}, {"tone.flac", "b.flac"}});
     // The same two files many times over: long enough a reading to abort half-way.
     std::vector<wxString> paths;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 3000; ++i)
+    {
         paths.push_back(m_music + wxS("/a.mp3"));
         paths.push_back(m_music + wxS("/b.flac"));
     }

@@ -19,7 +19,8 @@ TEST_F(FrameTest, ListPaneHoldsTheFivePagesInOrder)
     ASSERT_EQ(book.GetPageCount(), size_t(PageCount));
     EXPECT_EQ(book.GetSelection(), PageMp3V2);
     const char* const types[PageCount] = {"mp3", "mp3", "flac", "ogg", "mp4"};
-    for (int page = 0; page < PageCount; ++page) {
+    for (int page = 0; page < PageCount; ++page)
+    {
         EXPECT_EQ(book.GetPageText(page), MusicPageLabel(MusicPage(page)));
         book.ChangeSelection(page);
         EXPECT_EQ(book.GetPageType(), wxString::FromUTF8(types[page]));

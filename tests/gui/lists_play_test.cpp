@@ -69,8 +69,8 @@ TEST_F(ListsPlay, PlayerGetsThePlaylistAsItsOnlyArgument)
     EXPECT_EQ(playlist.GetExt(), wxS("m3u"));
 
     // UTF-8, one full path per line, in list order, each line ended.
-    EXPECT_EQ(FileText(arguments[0]), m_music + wxS("/b c.mp3\n") + m_music +
-                                          wxString::FromUTF8("/it's a \"song\" é.mp3\n"));
+    EXPECT_EQ(FileText(arguments[0]),
+              m_music + wxS("/b c.mp3\n") + m_music + wxString::FromUTF8("/it's a \"song\" é.mp3\n"));
     wxRemoveFile(arguments[0]);
 }
 

@@ -29,7 +29,8 @@ protected:
     // Sends the mouse-button release that ends a click on the rows.
     void ReleaseMouseOver(MaListe& list)
     {
-        for (wxWindow* child : list.GetChildren()) {
+        for (wxWindow* child : list.GetChildren())
+        {
             wxMouseEvent up(wxEVT_LEFT_UP);
             up.SetEventObject(child);
             child->GetEventHandler()->ProcessEvent(up);
@@ -67,8 +68,8 @@ TEST_F(ListsSelection, TwinsShareTheSelectionAndOnlyTheActingListReports)
     EXPECT_EQ(m_frame->List(PageFlac).GetModel().GetSelectedCount(), 0);
 
     ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= 3; }));
-    EXPECT_EQ(m_frame->menuStates, (std::vector<int>{EDIT_STATE_ROWS_SELECTED, EDIT_STATE_ROWS_SELECTED,
-                                                     EDIT_STATE_NONE_SELECTED}));
+    EXPECT_EQ(m_frame->menuStates,
+              (std::vector<int>{EDIT_STATE_ROWS_SELECTED, EDIT_STATE_ROWS_SELECTED, EDIT_STATE_NONE_SELECTED}));
 }
 
 TEST_F(ListsSelection, RangeChangesWithoutRowEventsAreReportedRowByRowOnce)

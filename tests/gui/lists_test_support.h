@@ -56,8 +56,8 @@ public:
     ListsFrame() : wxFrame(nullptr, wxID_ANY, wxS("lists"), wxDefaultPosition, wxSize(900, 600))
     {
         m_panel = new ListCtrlPanel(this);
-        Bind(wxEVT_MENU, [this](wxCommandEvent& event) { menuStates.push_back(event.GetInt()); },
-             ID_EDIT_MENU_STATE);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent& event) { menuStates.push_back(event.GetInt()); }, ID_EDIT_MENU_STATE);
         m_panel->GetChoicebook()->SetSelectionListener(&recorder);
         Show();
     }
@@ -78,17 +78,23 @@ class ScanDoneCatcher : public wxEvtHandler
 public:
     ScanDoneCatcher()
     {
-        Bind(wxEVT_MENU, [this](wxCommandEvent& event) { ++done; lastInt = event.GetInt(); }, ID_SCAN_DONE);
+        Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent& event) {
+                ++done;
+                lastInt = event.GetInt();
+            },
+            ID_SCAN_DONE);
     }
     int done = 0;
     int lastInt = 0;
 };
 
 // The test's fixture files copied under new relative names below a fresh folder.
-inline wxString MakeMusicFolder(const wxString& root,
-                                const std::vector<std::pair<const char*, const char*>>& files)
+inline wxString MakeMusicFolder(const wxString& root, const std::vector<std::pair<const char*, const char*>>& files)
 {
-    for (const auto& [fixture, relative] : files) {
+    for (const auto& [fixture, relative] : files)
+    {
         const wxString target = root + wxS("/") + wxString::FromUTF8(relative);
         wxFileName::Mkdir(wxFileName(target).GetPath(), 0700, wxPATH_MKDIR_FULL);
         const wxString source = wxString::FromUTF8(KESTREL_FIXTURES "/") + wxString::FromUTF8(fixture);

@@ -5,7 +5,8 @@
 #include "gui/nav/combo_box.h"
 #include "gui/nav/combo_box_timer.h"
 
-namespace {
+namespace
+{
 
 class ComboBoxTest : public GuiTest
 {
@@ -57,7 +58,7 @@ std::vector<wxString> Values(size_t count, const wchar_t* pattern = L"value %03z
     return values;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ComboBoxTest, ValueStaysWhileAnySourceOffersIt)
 {

@@ -5,7 +5,8 @@
 #include "core/nav/folder_history_store.h"
 #include "gui/nav/completion_list.h"
 
-namespace {
+namespace
+{
 
 class ComboPathTest : public NavTreeTest
 {
@@ -49,7 +50,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ComboPathTest, TypingOffersTheMatchingSubFolders)
 {
@@ -65,12 +66,14 @@ TEST_F(ComboPathTest, TypingOffersTheMatchingSubFolders)
         {L"/A", {Folder(wxS("A")), Folder(wxS("Alpha"))}},
         {L"/Al", {Folder(wxS("Alpha"))}},
         {L"/al", {Folder(wxS("alpine"))}},
-        {L"/", {Folder(wxS("A")), Folder(wxS("Alpha")), Folder(wxS("B")), Folder(wxS("C")), Folder(wxS("D")),
-                Folder(wxS("alpine"))}},
+        {L"/",
+         {Folder(wxS("A")), Folder(wxS("Alpha")), Folder(wxS("B")), Folder(wxS("C")), Folder(wxS("D")),
+          Folder(wxS("alpine"))}},
         {L"/A/", {Folder(wxS("A/Sub"))}},
         {L"/Nowhere/x", {}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(wxString(c.typed).utf8_string());
         Type(m_root + c.typed);
         EXPECT_TRUE(PopupShown());
@@ -137,17 +140,21 @@ TEST_F(ComboPathTest, EnterOpensAnExistingFolderOrPutsTheTreeFolderBack)
         {"folder with a trailing slash", Folder(wxS("A/")), true},
     };
     int scans = 1;
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         Type(c.typed);
         PressEnter();
         EXPECT_FALSE(PopupShown());
-        if (c.opens) {
+        if (c.opens)
+        {
             WaitForScans(++scans);
             EXPECT_EQ(m_tree->GetPath(), Folder(wxS("A")));
             EXPECT_EQ(Rows(PageMp3V2), 1);
             EXPECT_EQ(LoadFolderHistory().Entry(2), Folder(wxS("A")));
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(m_combo->GetValue(), Folder(wxS("B")));
             Pump(50);
             EXPECT_FALSE(m_tree->IsScanning());

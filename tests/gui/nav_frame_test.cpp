@@ -6,7 +6,8 @@
 #include "kestrel_frame_fixture.h"
 #include "nav_tree_fixture.h"
 
-namespace {
+namespace
+{
 
 // The main window with its folder pane over the test library.
 class NavFrameTest : public FrameTest
@@ -24,10 +25,13 @@ protected:
         m_tree = m_frame->GetTree();
         m_combo = m_frame->GetPathCombo();
         ASSERT_TRUE(m_tree && m_combo);
-        m_tree->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
-            ++m_scansDone;
-            event.Skip();
-        }, ID_SCAN_DONE);
+        m_tree->Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent& event) {
+                ++m_scansDone;
+                event.Skip();
+            },
+            ID_SCAN_DONE);
         m_frame->Show();
         ASSERT_TRUE(PumpUntil([this] { return m_frame->IsShownOnScreen(); }));
     }
@@ -44,7 +48,8 @@ protected:
     std::pair<std::vector<wxString>, int> HistoryMenu() const
     {
         std::pair<std::vector<wxString>, int> shown{{}, 0};
-        for (int k = 1; k <= 10; ++k) {
+        for (int k = 1; k <= 10; ++k)
+        {
             wxMenuItem* item = m_frame->GetHistoryMenu()->FindItem(ID_HISTORY_CHANGED + k);
             if (!item)
                 break;
@@ -77,7 +82,7 @@ protected:
     int m_scansDone = 0;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(NavFrameTest, SelectionsRebuildTheHistoryMenuAndTheComboList)
 {

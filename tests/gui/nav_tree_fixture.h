@@ -96,11 +96,15 @@ protected:
         sizer->Add(listPane, 2, wxEXPAND);
         m_frame->SetSizer(sizer);
 
-        m_frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { ++m_historyEvents; }, ID_HISTORY_CHANGED);
-        m_tree->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
-            ++m_scansDone;
-            event.Skip();
-        }, ID_SCAN_DONE);
+        m_frame->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { ++m_historyEvents; }, ID_HISTORY_CHANGED);
+        m_tree->Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent& event) {
+                ++m_scansDone;
+                event.Skip();
+            },
+            ID_SCAN_DONE);
         m_frame->Show();
         m_frame->Layout();
         ASSERT_TRUE(PumpUntil([this] { return m_frame->IsShownOnScreen(); }));

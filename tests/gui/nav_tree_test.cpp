@@ -4,7 +4,8 @@
 
 #include "core/nav/folder_history_store.h"
 
-namespace {
+namespace
+{
 
 FolderHistory History(std::initializer_list<wxString> entries, long index)
 {
@@ -16,7 +17,7 @@ FolderHistory History(std::initializer_list<wxString> entries, long index)
     return history;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(NavTreeTest, SelectionRecordsTheFolderAndFillsTheLists)
 {
@@ -126,7 +127,8 @@ TEST_F(NavTreeTest, DeletedHistoryFolderIsNotJumpedTo)
     WaitForScans(1);
     ASSERT_TRUE(wxFileName::Rmdir(Folder(wxS("C"))));
 
-    for (long step : {-1L, 1L, -7L}) {
+    for (long step : {-1L, 1L, -7L})
+    {
         m_tree->MoveInHistory(step);
         EXPECT_FALSE(m_tree->IsScanning()) << "step " << step;
         EXPECT_EQ(m_tree->GetPath(), Folder(wxS("B")));
@@ -153,7 +155,8 @@ TEST_F(NavTreeTest, StartSelectsTheLastFolderWithoutScanning)
         {"remembering switched off", false, L"A/Sub", false},
         {"folder gone", true, L"Gone", false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         ConfigWriteBool(wxS("/tree/save_dir"), c.saveDir);
         ConfigWriteString(wxS("/tree/path"), Folder(c.lastFolder));

@@ -15,10 +15,10 @@ protected:
         GuiTest::SetUp();
         m_music = m_scratch + wxS("/music");
         std::vector<std::pair<const char*, const char*>> files;
-        static const char* const names[] = {"r1.mp3", "r2.mp3", "r3.flac", "s1/a.mp3", "s1/b.mp3",
-                                            "s2/a.ogg", "s2/deep/b.mp3", "s3/a.m4a"};
-        static const char* const fixtures[] = {"id3v2.mp3", "id3v1.mp3", "tone.flac", "notag.mp3",
-                                               "id3v1v2.mp3", "tone.ogg", "id3v2.mp3", "tone.m4a"};
+        static const char* const names[] = {"r1.mp3",   "r2.mp3",   "r3.flac",       "s1/a.mp3",
+                                            "s1/b.mp3", "s2/a.ogg", "s2/deep/b.mp3", "s3/a.m4a"};
+        static const char* const fixtures[] = {"id3v2.mp3",   "id3v1.mp3", "tone.flac", "notag.mp3",
+                                               "id3v1v2.mp3", "tone.ogg",  "id3v2.mp3", "tone.m4a"};
         for (size_t i = 0; i < std::size(names); ++i)
             files.emplace_back(fixtures[i], names[i]);
         MakeMusicFolder(m_music, files);

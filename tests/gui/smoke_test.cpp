@@ -4,7 +4,9 @@
 
 #include "core/app/config.h"
 
-class Smoke : public GuiTest {};
+class Smoke : public GuiTest
+{
+};
 
 TEST_F(Smoke, FrameShowsAndSettingsArePrivate)
 {

@@ -26,7 +26,8 @@ TEST(StartFolder, OnlyExactlyPathOptionAndFolderIsRecognised)
         {{L"kestrel", L"-P", L"/music/x"}, L""},
         {{L"kestrel", L"/music/x", L"-p"}, L""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         wxArrayString args;
         for (const wchar_t* arg : c.args)
             args.Add(arg);
@@ -57,7 +58,8 @@ protected:
 TEST_F(LanguageTest, NoTranslationLanguagesKeepBuiltInEnglish)
 {
     // 1 is "no translation"; 99999 names no language at all.
-    for (long language : {long(wxLANGUAGE_UNKNOWN), 99999L}) {
+    for (long language : {long(wxLANGUAGE_UNKNOWN), 99999L})
+    {
         SCOPED_TRACE(language);
         ConfigWriteLong(wxS("/app/language"), language);
         Kestrel__Frame* frame = MakeFrame();
@@ -91,7 +93,8 @@ TEST_F(FrameTest, DamagedPicturesCostOnlyThePictures)
 {
     const wxString previousFolder = wxGetCwd();
     ASSERT_TRUE(wxSetWorkingDirectory(m_scratch));
-    for (const wxString name : {wxS("splashscreen.png"), wxS("kestrel.png")}) {
+    for (const wxString name : {wxS("splashscreen.png"), wxS("kestrel.png")})
+    {
         wxFFile file(m_scratch + wxS("/") + name, wxS("w"));
         file.Write(wxS("\x89PNG\r\n\x1a\n not really"));
     }

@@ -7,7 +7,8 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
-namespace {
+namespace
+{
 
 // wxFileConfig is not thread-safe; one lock serialises every helper, the lazy creation included.
 std::recursive_mutex& StoreLock()
@@ -24,7 +25,7 @@ wxString UserConfigDir()
     return wxFileName::GetHomeDir() + wxS("/.config");
 }
 
-} // namespace
+}  // namespace
 
 wxString ConfigFilePath()
 {
@@ -40,8 +41,8 @@ wxConfigBase* ConfigStore()
     wxFileName file(ConfigFilePath());
     // wxFileConfig does not create the folder; without it every flush would fail.
     wxFileName::Mkdir(file.GetPath(), 0700, wxPATH_MKDIR_FULL);
-    auto* fileConfig = new wxFileConfig(wxS("Kestrel"), wxS("Bramblesoft"), file.GetFullPath(), wxString(),
-                                        wxCONFIG_USE_LOCAL_FILE);
+    auto* fileConfig =
+        new wxFileConfig(wxS("Kestrel"), wxS("Bramblesoft"), file.GetFullPath(), wxString(), wxCONFIG_USE_LOCAL_FILE);
     fileConfig->SetUmask(0077);
     wxConfigBase::Set(fileConfig);
     return fileConfig;

@@ -16,7 +16,8 @@ wxArrayString ResourceFolders()
 
 wxString FindResource(const wxString& relative)
 {
-    for (const wxString& folder : ResourceFolders()) {
+    for (const wxString& folder : ResourceFolders())
+    {
         const wxString candidate = folder + wxFileName::GetPathSeparator() + relative;
         if (wxFileName::Exists(candidate))
             return candidate;

@@ -88,7 +88,8 @@ bool BackgroundRowReader::TakeRows(RowBatch& rows, long timeoutMs)
 {
     rows.clear();
     std::unique_lock<std::mutex> lock(m_lock);
-    m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return NextChunkReady() || m_running == 0; });
+    m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                       [this] { return NextChunkReady() || m_running == 0; });
     bool handedOver = false;
     while (NextChunkReady())
     {

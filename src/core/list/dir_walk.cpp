@@ -114,8 +114,7 @@ private:
 };
 }  // namespace
 
-wxDirTraverserMp3::wxDirTraverserMp3(std::deque<wxString>& files, bool recursive,
-                                     const std::atomic<bool>* stop)
+wxDirTraverserMp3::wxDirTraverserMp3(std::deque<wxString>& files, bool recursive, const std::atomic<bool>* stop)
     : m_files(files), m_recursive(recursive), m_stop(stop)
 {
 }

@@ -42,5 +42,4 @@ bool WalkFolderTree(const wxString& root, wxDirTraverser& sink);
 // The music files below `root` (only its own files unless `recursive`), hidden ones
 // included, sorted in ordinal order of the full path. Empty for a folder that does not
 // exist. See wxDirTraverserMp3 for `stop`.
-std::vector<wxString> CollectMusicFiles(const wxString& root, bool recursive,
-                                        const std::atomic<bool>* stop = nullptr);
+std::vector<wxString> CollectMusicFiles(const wxString& root, bool recursive, const std::atomic<bool>* stop = nullptr);

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+namespace
+{
 
 wxString FromUtf8(std::string_view text)
 {
@@ -20,8 +21,10 @@ bool IsBlue(RowBand band)
 // The band of a row given the band of the row above and whether the folder changed.
 RowBand NextBand(RowBand above, bool sameFolder)
 {
-    if (sameFolder) {
-        switch (above) {
+    if (sameFolder)
+    {
+        switch (above)
+        {
         case RowBand::White: return RowBand::Grey;
         case RowBand::Grey: return RowBand::White;
         case RowBand::LightBlue: return RowBand::PaleBlue;
@@ -31,7 +34,7 @@ RowBand NextBand(RowBand above, bool sameFolder)
     return IsBlue(above) ? RowBand::White : RowBand::LightBlue;
 }
 
-} // namespace
+}  // namespace
 
 wxString MusicListModel::GetCell(long row, int column) const
 {
@@ -91,14 +94,17 @@ void MusicListModel::DeleteRows(const std::vector<long>& ascendingRows)
 {
     size_t next = 0;
     long kept = 0;
-    for (long row = 0; row < GetRowCount(); ++row) {
-        if (next < ascendingRows.size() && ascendingRows[next] == row) {
+    for (long row = 0; row < GetRowCount(); ++row)
+    {
+        if (next < ascendingRows.size() && ascendingRows[next] == row)
+        {
             ++next;
             if (m_selected[row])
                 --m_selectedCount;
             continue;
         }
-        if (kept != row) {
+        if (kept != row)
+        {
             m_rows[kept] = std::move(m_rows[row]);
             m_selected[kept] = m_selected[row];
         }
@@ -146,9 +152,11 @@ bool MusicListModel::IsMarkedFailed(long row) const
 
 void MusicListModel::RecolourFrom(long first, bool stopWhenSettled)
 {
-    for (long row = first; row < GetRowCount(); ++row) {
+    for (long row = first; row < GetRowCount(); ++row)
+    {
         RowBand band = RowBand::White;
-        if (row > 0) {
+        if (row > 0)
+        {
             const bool sameFolder = PackedCell(m_rows[row], ColPath) == PackedCell(m_rows[row - 1], ColPath);
             band = NextBand(m_bands[row - 1], sameFolder);
         }
@@ -199,7 +207,8 @@ void MusicListModel::Reorder(const std::vector<long>& order)
     std::vector<bool> selected;
     rows.reserve(order.size());
     selected.reserve(order.size());
-    for (long from : order) {
+    for (long from : order)
+    {
         rows.push_back(std::move(m_rows[from]));
         selected.push_back(m_selected[from]);
     }

@@ -20,8 +20,7 @@ enum MusicPage
 // Page labels as shown in the page choice (not translated).
 inline wxString MusicPageLabel(MusicPage page)
 {
-    static const wchar_t* const labels[PageCount] = {L"MP3 ID3 V2", L"MP3 ID3 V1", L"Flac", L"Ogg",
-                                                     L"MP4"};
+    static const wchar_t* const labels[PageCount] = {L"MP3 ID3 V2", L"MP3 ID3 V1", L"Flac", L"Ogg", L"MP4"};
     return labels[page];
 }
 

@@ -6,12 +6,14 @@ void AppendPackedRow(std::string& out, const RowCells& cells)
 {
     // Encodes straight from the wide text: the fill packs every row of a large library, and
     // one conversion buffer per cell was a noticeable part of it.
-    for (int column = 0; column < ColumnCount; ++column) {
+    for (int column = 0; column < ColumnCount; ++column)
+    {
         if (column > 0)
             out += kPackedCellSeparator;
         const wxString& cell = cells[column];
         const wchar_t* units = cell.wc_str();
-        for (size_t i = 0; i < cell.length(); ++i) {
+        for (size_t i = 0; i < cell.length(); ++i)
+        {
             const wchar_t unit = units[i];
             if (unit > 0 && unit < 0x80)
                 out += char(unit);  // most tag text: no call per character
@@ -35,7 +37,8 @@ std::string PackRow(const RowCells& cells)
 std::string_view PackedCell(std::string_view packed, int column)
 {
     size_t begin = 0;
-    for (int skipped = 0; skipped < column; ++skipped) {
+    for (int skipped = 0; skipped < column; ++skipped)
+    {
         begin = packed.find(kPackedCellSeparator, begin);
         if (begin == std::string_view::npos)
             return {};

@@ -22,12 +22,15 @@ std::vector<wxString> OpenCommandArguments(const wxString& command, const wxStri
     std::vector<wxString> arguments;
     bool placed = false;
     bool redirect = false;
-    for (wxString argument : wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX)) {
-        if (argument == wxS("<")) {
+    for (wxString argument : wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX))
+    {
+        if (argument == wxS("<"))
+        {
             redirect = true;
             continue;
         }
-        if (redirect && argument.Contains(placeholder)) {
+        if (redirect && argument.Contains(placeholder))
+        {
             // "player < file" needs a shell to feed the file; give it as an argument instead.
             redirect = false;
             continue;
@@ -46,9 +49,7 @@ std::vector<wxString> OpenCommandArguments(const wxString& command, const wxStri
 
 bool IsRunnableProgram(const wxString& program)
 {
-    const auto runnable = [](const wxString& path) {
-        return !wxDirExists(path) && wxFileName::IsFileExecutable(path);
-    };
+    const auto runnable = [](const wxString& path) { return !wxDirExists(path) && wxFileName::IsFileExecutable(path); };
     if (program.empty())
         return false;
     if (program.Contains(wxS("/")))

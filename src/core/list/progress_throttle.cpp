@@ -1,7 +1,6 @@
 #include "core/list/progress_throttle.h"
 
-ProgressThrottle::ProgressThrottle(size_t total, long intervalMs)
-    : m_total(total), m_intervalMs(intervalMs)
+ProgressThrottle::ProgressThrottle(size_t total, long intervalMs) : m_total(total), m_intervalMs(intervalMs)
 {
 }
 

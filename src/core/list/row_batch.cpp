@@ -16,10 +16,13 @@ void RowBatch::clear()
 
 void RowBatch::Append(RowBatch&& other)
 {
-    if (empty()) {
+    if (empty())
+    {
         std::swap(m_rows, other.m_rows);
         std::swap(m_bytes, other.m_bytes);
-    } else {
+    }
+    else
+    {
         const size_t offset = m_bytes.size();
         m_bytes += other.m_bytes;
         for (const auto& [page, end] : other.m_rows)

@@ -24,7 +24,8 @@ public:
     void ForEach(F&& f) const
     {
         size_t begin = 0;
-        for (const auto& [page, end] : m_rows) {
+        for (const auto& [page, end] : m_rows)
+        {
             f(page, std::string_view(m_bytes).substr(begin, end - begin));
             begin = end;
         }

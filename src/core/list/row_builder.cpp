@@ -74,19 +74,10 @@ void ReadFileRows(const wxString& path, const RowSink& addRow)
     const MusicFile file(path);
     switch (KindOfExtension(file.GetExtension()))
     {
-    case MusicKind::Mp3:
-        ReadMp3Rows(path, file, addRow);
-        break;
-    case MusicKind::Flac:
-        ReadSingleTagRow(file, PageFlac, addRow);
-        break;
-    case MusicKind::Ogg:
-        ReadSingleTagRow(file, PageOgg, addRow);
-        break;
-    case MusicKind::Mp4:
-        ReadSingleTagRow(file, PageMp4, addRow);
-        break;
-    case MusicKind::None:
-        break;
+    case MusicKind::Mp3: ReadMp3Rows(path, file, addRow); break;
+    case MusicKind::Flac: ReadSingleTagRow(file, PageFlac, addRow); break;
+    case MusicKind::Ogg: ReadSingleTagRow(file, PageOgg, addRow); break;
+    case MusicKind::Mp4: ReadSingleTagRow(file, PageMp4, addRow); break;
+    case MusicKind::None: break;
     }
 }

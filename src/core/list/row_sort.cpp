@@ -4,7 +4,8 @@
 #include <numeric>
 #include <string>
 
-namespace {
+namespace
+{
 
 // One row's sort key, built once per row. Views point into the model or into the numeric
 // key storage, both unchanged while the sort runs.
@@ -36,7 +37,7 @@ std::string NumericKey(std::string_view cell)
     return key;
 }
 
-} // namespace
+}  // namespace
 
 SortState NextSortState(const SortState& current, int clickedColumn)
 {
@@ -46,24 +47,24 @@ SortState NextSortState(const SortState& current, int clickedColumn)
     return next;
 }
 
-std::vector<long> SortedRowOrder(const MusicListModel& list, int column, bool descending,
-                                 bool byFolder)
+std::vector<long> SortedRowOrder(const MusicListModel& list, int column, bool descending, bool byFolder)
 {
     const long count = list.GetRowCount();
     const bool folderFirst = byFolder && column != ColPath;
     std::vector<std::string> numericKeys;
-    if (IsNumericColumn(column)) {
+    if (IsNumericColumn(column))
+    {
         numericKeys.reserve(size_t(count));
         for (long row = 0; row < count; ++row)
             numericKeys.push_back(NumericKey(list.GetCellUtf8(row, column)));
     }
 
     std::vector<RowKey> keys(static_cast<size_t>(count));
-    for (long row = 0; row < count; ++row) {
+    for (long row = 0; row < count; ++row)
+    {
         if (folderFirst)
             keys[row].folder = list.GetCellUtf8(row, ColPath);
-        keys[row].value = numericKeys.empty() ? list.GetCellUtf8(row, column)
-                                              : std::string_view(numericKeys[row]);
+        keys[row].value = numericKeys.empty() ? list.GetCellUtf8(row, column) : std::string_view(numericKeys[row]);
     }
 
     // string_view compares bytes as unsigned char, and UTF-8 byte order is code point order.

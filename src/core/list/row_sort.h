@@ -14,6 +14,4 @@ SortState NextSortState(const SortState& current, int clickedColumn);
 // number their text starts with (0 when none). With byFolder, rows are ordered by their
 // folder first unless the column is the folder itself. Rows with equal keys keep their
 // relative order ascending and come out reversed descending.
-std::vector<long> SortedRowOrder(const MusicListModel& list, int column, bool descending,
-                                 bool byFolder);
-
+std::vector<long> SortedRowOrder(const MusicListModel& list, int column, bool descending, bool byFolder);

@@ -8,14 +8,14 @@ void SortWithTwin(MusicListModel& list, MusicListModel* twin, int column, bool b
     const std::vector<long> order = SortedRowOrder(list, column, state.descending, byFolder);
     list.Reorder(order);
     list.SetSortState(state);
-    if (twin && twin->GetRowCount() == list.GetRowCount()) {
+    if (twin && twin->GetRowCount() == list.GetRowCount())
+    {
         twin->Reorder(order);
         twin->SetSortState(state);
     }
 }
 
-void DeleteRowsWithTwin(MusicListModel& list, MusicListModel* twin,
-                        const std::vector<long>& ascendingRows)
+void DeleteRowsWithTwin(MusicListModel& list, MusicListModel* twin, const std::vector<long>& ascendingRows)
 {
     list.DeleteRows(ascendingRows);
     if (twin)

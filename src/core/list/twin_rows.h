@@ -12,8 +12,7 @@
 void SortWithTwin(MusicListModel& list, MusicListModel* twin, int column, bool byFolder);
 
 // Deletes the rows listed in ascending order from both lists and recolours both.
-void DeleteRowsWithTwin(MusicListModel& list, MusicListModel* twin,
-                        const std::vector<long>& ascendingRows);
+void DeleteRowsWithTwin(MusicListModel& list, MusicListModel* twin, const std::vector<long>& ascendingRows);
 
 // Sets a row's selected state in both lists; whether the state of `list` changed.
 bool SetSelectedWithTwin(MusicListModel& list, MusicListModel* twin, long row, bool selected);

@@ -5,16 +5,23 @@ void AppendUtf8(std::string& out, wchar_t unit)
     auto code = static_cast<unsigned long>(unit);
     if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
         code = 0xFFFD;
-    if (code < 0x80) {
+    if (code < 0x80)
+    {
         out += char(code);
-    } else if (code < 0x800) {
+    }
+    else if (code < 0x800)
+    {
         out += char(0xC0 | (code >> 6));
         out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
+    }
+    else if (code < 0x10000)
+    {
         out += char(0xE0 | (code >> 12));
         out += char(0x80 | ((code >> 6) & 0x3F));
         out += char(0x80 | (code & 0x3F));
-    } else {
+    }
+    else
+    {
         out += char(0xF0 | (code >> 18));
         out += char(0x80 | ((code >> 12) & 0x3F));
         out += char(0x80 | ((code >> 6) & 0x3F));

@@ -15,7 +15,8 @@ std::vector<wxString> FolderCompletion::Complete(const wxString& typed)
     const wxString prefix = parsed.GetFullName();
     if (folder.empty() || !wxDir::Exists(folder))
         return matches;
-    for (const wxString& subFolder : SubFoldersOf(folder)) {
+    for (const wxString& subFolder : SubFoldersOf(folder))
+    {
         if (wxFileName(subFolder).GetFullName().StartsWith(prefix))
             matches.push_back(subFolder);
     }
@@ -25,7 +26,8 @@ std::vector<wxString> FolderCompletion::Complete(const wxString& typed)
 
 const std::vector<wxString>& FolderCompletion::SubFoldersOf(const wxString& folder)
 {
-    if (folder != m_cachedFolder || m_cachedFolder.empty()) {
+    if (folder != m_cachedFolder || m_cachedFolder.empty())
+    {
         m_cachedSubFolders = ListSubFolders(folder);
         m_cachedFolder = folder;
     }

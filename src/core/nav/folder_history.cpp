@@ -27,10 +27,13 @@ bool RecordVisit(FolderHistory& history, const wxString& folder)
     // An empty entry would end the history early and hide the entries after it.
     if (folder.empty() || history.Entry(history.index) == folder)
         return false;
-    if (history.index >= kHistorySize) {
+    if (history.index >= kHistorySize)
+    {
         std::rotate(history.entries.begin(), history.entries.begin() + 1, history.entries.end());
         history.index = kHistorySize - 1;
-    } else if (history.Entry(history.index + 1) != folder) {
+    }
+    else if (history.Entry(history.index + 1) != folder)
+    {
         std::fill(history.entries.begin() + history.index, history.entries.end(), wxString());
     }
     ++history.index;

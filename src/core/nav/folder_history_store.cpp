@@ -2,7 +2,8 @@
 
 #include "core/app/config.h"
 
-namespace {
+namespace
+{
 
 wxString EntryKey(int k)
 {
@@ -11,7 +12,7 @@ wxString EntryKey(int k)
 
 const wxString kIndexKey = wxS("/tree/history/index");
 
-} // namespace
+}  // namespace
 
 bool FolderHistoryEnabled()
 {
@@ -34,7 +35,8 @@ FolderHistory LoadFolderHistory()
 
 void StoreFolderHistory(const FolderHistory& history)
 {
-    for (int k = 1; k <= kHistorySize; ++k) {
+    for (int k = 1; k <= kHistorySize; ++k)
+    {
         const wxString& entry = history.entries[k - 1];
         if (ConfigReadString(EntryKey(k), wxString()) != entry)
             ConfigWriteString(EntryKey(k), entry);

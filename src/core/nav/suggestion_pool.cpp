@@ -1,6 +1,7 @@
 #include "core/nav/suggestion_pool.h"
 
-namespace {
+namespace
+{
 
 // Fraction of the shown items above which pending removals are cheaper done as a rebuild;
 // larger lists make each single removal's search dearer.
@@ -13,7 +14,7 @@ double RebuildThreshold(size_t shown)
     return 0.1;
 }
 
-} // namespace
+}  // namespace
 
 bool RebuildIsCheaper(size_t shown, size_t removals)
 {
@@ -61,11 +62,14 @@ SuggestionPool::Update SuggestionPool::TakeUpdate(size_t shown)
     std::lock_guard<std::mutex> guard(m_lock);
     Update update;
     update.rebuild = RebuildIsCheaper(shown, m_removals.size());
-    if (update.rebuild) {
+    if (update.rebuild)
+    {
         update.texts.reserve(m_counts.size());
         for (const auto& entry : m_counts)
             update.texts.push_back(entry.first);
-    } else {
+    }
+    else
+    {
         update.removals.assign(m_removals.begin(), m_removals.end());
         update.additions.assign(m_additions.begin(), m_additions.end());
     }

@@ -6,7 +6,8 @@
 
 #include "core/ops/ops_settings.h"
 
-namespace {
+namespace
+{
 
 // Case mapping through the process locale would make "é" -> "É" depend on whether the program
 // was started under C or a UTF-8 locale. C.UTF-8 gives the same full Unicode mapping always.
@@ -36,11 +37,15 @@ wxString CapitalizeWords(const wxString& text, const wxString& wordSeparators)
     wxString result;
     result.reserve(text.length());
     bool wordStart = true;
-    for (wxUniChar c : text) {
-        if (separators.find(c) != wxString::npos) {
+    for (wxUniChar c : text)
+    {
+        if (separators.find(c) != wxString::npos)
+        {
             result += c;
             wordStart = true;
-        } else {
+        }
+        else
+        {
             result += wordStart ? ToUpper(c) : ToLower(c);
             wordStart = false;
         }
@@ -48,12 +53,13 @@ wxString CapitalizeWords(const wxString& text, const wxString& wordSeparators)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 wxString ApplyCase(const wxString& text, int mode, const wxString& wordSeparators)
 {
     wxString result;
-    switch (mode) {
+    switch (mode)
+    {
     case CaseLower:
         result.reserve(text.length());
         for (wxUniChar c : text)
@@ -64,10 +70,8 @@ wxString ApplyCase(const wxString& text, int mode, const wxString& wordSeparator
         for (wxUniChar c : text)
             result += ToUpper(c);
         return result;
-    case CaseCapitalizeWords:
-        return CapitalizeWords(text, wordSeparators);
-    default:
-        return text;
+    case CaseCapitalizeWords: return CapitalizeWords(text, wordSeparators);
+    default: return text;
     }
 }
 

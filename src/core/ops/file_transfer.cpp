@@ -11,7 +11,8 @@
 
 #include <wx/intl.h>
 
-namespace {
+namespace
+{
 
 wxString SystemError(int error)
 {
@@ -50,9 +51,11 @@ private:
 
 bool WriteAll(int fd, const char* data, size_t size)
 {
-    while (size > 0) {
+    while (size > 0)
+    {
         const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
+        if (written < 0)
+        {
             if (errno == EINTR)
                 continue;
             return false;
@@ -67,11 +70,13 @@ bool WriteAll(int fd, const char* data, size_t size)
 bool CopyContents(int in, int out)
 {
     std::vector<char> buffer(256 * 1024);
-    for (;;) {
+    for (;;)
+    {
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
         if (got == 0)
             return true;
-        if (got < 0) {
+        if (got < 0)
+        {
             if (errno == EINTR)
                 continue;
             return false;
@@ -96,7 +101,8 @@ TransferResult FillCopy(int in, const struct stat& source, int out, bool keepTim
         return Failure(_("Cannot copy the file"), errno);
     if (::fchmod(out, source.st_mode & 07777) != 0)
         return Failure(_("Cannot set the copy's access rights"), errno);
-    if (keepTimes) {
+    if (keepTimes)
+    {
         const struct timespec times[2] = {source.st_atim, source.st_mtim};
         if (::futimens(out, times) != 0)
             return Failure(_("Cannot set the copy's times"), errno);
@@ -112,15 +118,14 @@ TransferResult FillCopy(int in, const struct stat& source, int out, bool keepTim
     return TransferResult{true, wxString()};
 }
 
-} // namespace
+}  // namespace
 
 FileSystemCalls SystemFileCalls()
 {
     return FileSystemCalls{[](const char* from, const char* to) { return ::rename(from, to); }};
 }
 
-TransferResult CopyFileReplacing(const wxString& from, const wxString& to, bool keepTimes,
-                                 const FileSystemCalls& calls)
+TransferResult CopyFileReplacing(const wxString& from, const wxString& to, bool keepTimes, const FileSystemCalls& calls)
 {
     FileHandle in(::open(from.fn_str(), O_RDONLY | O_CLOEXEC));
     if (in.Get() < 0)

@@ -9,7 +9,8 @@
 
 #include <wx/intl.h>
 
-namespace {
+namespace
+{
 
 wxString ParentFolder(const wxString& path)
 {
@@ -27,7 +28,8 @@ public:
             return;
         std::unordered_map<wxString, size_t, TextHash> slotOf;
         m_sourceFolderOf.resize(plan.actions.size());
-        for (size_t i = 0; i < plan.actions.size(); ++i) {
+        for (size_t i = 0; i < plan.actions.size(); ++i)
+        {
             if (plan.actions[i].kind != OrganizeActionKind::Move)
                 continue;
             const wxString folder = ParentFolder(plan.actions[i].from);
@@ -86,15 +88,11 @@ private:
     void Transfer(size_t actionIndex, OrganizeRowResult& result)
     {
         const OrganizeAction& action = m_plan.actions[actionIndex];
-        switch (action.kind) {
-        case OrganizeActionKind::InPlace:
-            result.ok = true;
-            return;
-        case OrganizeActionKind::Fail:
-            result.message = action.reason;
-            return;
-        default:
-            break;
+        switch (action.kind)
+        {
+        case OrganizeActionKind::InPlace: result.ok = true; return;
+        case OrganizeActionKind::Fail: result.message = action.reason; return;
+        default: break;
         }
         TransferResult done;
         if (const wxString* folder = FailedFolderAbove(action.to))
@@ -134,7 +132,7 @@ private:
     std::vector<size_t> m_sourceFolderOf;       // per move action: its entry in m_sourceFolders
 };
 
-} // namespace
+}  // namespace
 
 int OrganizeProgressPercent(size_t index, size_t count)
 {
@@ -150,8 +148,10 @@ OrganizeOutcome RunOrganizePlan(const OrganizePlan& plan, bool removeEmptyFolder
     RowRunner runner(plan, removeEmptyFolders, calls);
     size_t first = 0;
     size_t rowsStarted = 0;
-    while (first < plan.actions.size()) {
-        if (stop.load()) {
+    while (first < plan.actions.size())
+    {
+        if (stop.load())
+        {
             outcome.stopped = true;
             break;
         }

@@ -8,7 +8,8 @@
 
 #include "core/ops/organize_target.h"
 
-namespace {
+namespace
+{
 
 struct FileIdentity
 {
@@ -84,8 +85,10 @@ public:
             return Fail(index, source, target, _("Another file of this run is in the way under this name."));
         if (!chain.problem.empty())
             return Fail(index, source, target, chain.problem);
-        if (!chain.creationPlanned) {
-            for (size_t level = 1; level < chain.folders.size(); ++level) {
+        if (!chain.creationPlanned)
+        {
+            for (size_t level = 1; level < chain.folders.size(); ++level)
+            {
                 const wxString& folder = chain.folders[level];
                 const wxString key = NormalizedPath(folder);
                 if (!Folder(folder, key).exists && m_plannedFolders.insert(key).second)
@@ -93,8 +96,7 @@ public:
             }
             chain.creationPlanned = true;
         }
-        Add(m_mode == OrganizeMode::Move ? OrganizeActionKind::Move : OrganizeActionKind::Copy, index, source,
-            target);
+        Add(m_mode == OrganizeMode::Move ? OrganizeActionKind::Move : OrganizeActionKind::Copy, index, source, target);
     }
 
     OrganizePlan Take()
@@ -111,7 +113,8 @@ private:
         if (known != m_chains.end())
             return known->second;
         FolderChain chain{m_targets.FolderChain(row), wxString(), false};
-        for (size_t level = 0; level < chain.folders.size(); ++level) {
+        for (size_t level = 0; level < chain.folders.size(); ++level)
+        {
             const wxString key = NormalizedPath(chain.folders[level]);
             m_plan.targetFolders.insert(key);
             const FileIdentity& id = Folder(chain.folders[level], key);
@@ -154,7 +157,7 @@ private:
     std::unordered_map<FolderTags, FolderChain, FolderTagsHash> m_chains;
 };
 
-} // namespace
+}  // namespace
 
 wxString NormalizedPath(const wxString& path)
 {
@@ -162,7 +165,8 @@ wxString NormalizedPath(const wxString& path)
         return path;
     wxString normal;
     normal.reserve(path.length());
-    for (wxUniChar c : path) {
+    for (wxUniChar c : path)
+    {
         if (c == '/' && !normal.empty() && normal.Last() == '/')
             continue;
         normal += c;

@@ -8,7 +8,7 @@
 
 struct OrganizeRow
 {
-    wxString name;    // file name with its extension
+    wxString name;  // file name with its extension
     wxString artist;
     wxString album;
     wxString year;
@@ -21,5 +21,5 @@ struct OrganizeRow
 inline OrganizeRow OrganizeRowFromCells(const RowCells& cells)
 {
     return OrganizeRow{cells[ColName], cells[ColArtist], cells[ColAlbum],
-                       cells[ColYear], cells[ColGenre], cells[ColPath]};
+                       cells[ColYear], cells[ColGenre],  cells[ColPath]};
 }

@@ -4,7 +4,8 @@
 
 #include "core/ops/clean_file_name.h"
 
-namespace {
+namespace
+{
 
 wxString TokenValue(wxString value, const wxString& fallback)
 {
@@ -26,25 +27,17 @@ wxString SafePiece(const wxString& piece, const wxString& replacement)
     return safe;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<PatternToken> OrganizePreviewTokens()
 {
-    return {{wxS("%1"), _("<Artist>")},
-            {wxS("%2"), _("<Album>")},
-            {wxS("%3"), _("<Year>")},
-            {wxS("%4"), _("<Genre>")}};
+    return {{wxS("%1"), _("<Artist>")}, {wxS("%2"), _("<Album>")}, {wxS("%3"), _("<Year>")}, {wxS("%4"), _("<Genre>")}};
 }
 
 OrganizeTargetBuilder::OrganizeTargetBuilder(const wxString& pattern, const wxString& destination,
                                              const wxString& replacement)
-    : m_pattern(pattern),
-      m_destination(destination),
-      m_replacement(replacement),
-      m_unknownArtist(_("Unknown artist")),
-      m_unknownAlbum(_("Unknown album")),
-      m_unknownYear(_("Unknown year")),
-      m_unknownGenre(_("Unknown genre"))
+    : m_pattern(pattern), m_destination(destination), m_replacement(replacement), m_unknownArtist(_("Unknown artist")),
+      m_unknownAlbum(_("Unknown album")), m_unknownYear(_("Unknown year")), m_unknownGenre(_("Unknown genre"))
 {
 }
 
@@ -64,7 +57,8 @@ std::vector<wxString> OrganizeTargetBuilder::FolderChain(const OrganizeRow& row)
     std::vector<wxString> chain{m_destination};
     wxString folder = m_destination;
     size_t start = 0;
-    while (start < relative.length()) {
+    while (start < relative.length())
+    {
         size_t slash = relative.find(wxUniChar('/'), start);
         if (slash == wxString::npos)
             slash = relative.length();

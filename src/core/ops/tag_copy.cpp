@@ -2,7 +2,8 @@
 
 #include <wx/intl.h>
 
-namespace {
+namespace
+{
 
 TagWriteResult CopyInFile(const wxString& path, TagCopyDirection direction, const TagCopyOptions& options)
 {
@@ -15,7 +16,8 @@ TagWriteResult CopyInFile(const wxString& path, TagCopyDirection direction, cons
     const std::unique_ptr<MusicFormat> destination = file.OpenFormat(destinationVersion);
     const TagValues from = ReadTagValues(*source);
     const TagValues to = ReadTagValues(*destination);
-    for (TagField field : kTagWriteOrder) {
+    for (TagField field : kTagWriteOrder)
+    {
         const FieldCopy copy = DecideFieldCopy(field, from[field], to[field], options);
         if (copy.write)
             WriteTagField(*destination, field, copy.text);
@@ -23,7 +25,7 @@ TagWriteResult CopyInFile(const wxString& path, TagCopyDirection direction, cons
     return SaveAndReadBack(*destination, path, destinationVersion);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TagWriteResult> CopyTags(const std::vector<wxString>& paths, TagCopyDirection direction,
                                      const TagCopyOptions& options)

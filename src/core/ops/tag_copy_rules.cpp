@@ -7,8 +7,7 @@ FieldCopy DecideFieldCopy(TagField field, const wxString& source, const wxString
 {
     if (!options[field])
         return FieldCopy();
-    const wxString value =
-        IsTextField(field) ? ApplyCase(source, options.caseMode, options.capitalizeSymbols) : source;
+    const wxString value = IsTextField(field) ? ApplyCase(source, options.caseMode, options.capitalizeSymbols) : source;
     if (value.empty() && options.skipBlankSource)
         return FieldCopy();
     if (options.onlyBlankTargets && !destination.empty())

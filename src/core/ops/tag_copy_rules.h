@@ -15,11 +15,11 @@ enum class TagCopyDirection
 
 struct TagCopyOptions
 {
-    std::array<bool, 6> copy{};        // per TagField: whether the field is copied
-    bool skipBlankSource = false;      // "Copy only if source is not blank"
-    bool onlyBlankTargets = false;     // "Replace only blank fields"
-    int caseMode = 0;                  // ApplyCase mode for title, artist, album and genre
-    wxString capitalizeSymbols;        // word separators of case mode 3
+    std::array<bool, 6> copy{};     // per TagField: whether the field is copied
+    bool skipBlankSource = false;   // "Copy only if source is not blank"
+    bool onlyBlankTargets = false;  // "Replace only blank fields"
+    int caseMode = 0;               // ApplyCase mode for title, artist, album and genre
+    wxString capitalizeSymbols;     // word separators of case mode 3
 
     bool& operator[](TagField field) { return copy[size_t(field)]; }
     bool operator[](TagField field) const { return copy[size_t(field)]; }

@@ -2,7 +2,8 @@
 
 #include <wx/intl.h>
 
-namespace {
+namespace
+{
 
 TagWriteResult SaveOne(const wxString& path, int tagVersion, const TagEdit& edit)
 {
@@ -15,23 +16,18 @@ TagWriteResult SaveOne(const wxString& path, int tagVersion, const TagEdit& edit
     return SaveAndReadBack(*format, path, tagVersion);
 }
 
-} // namespace
+}  // namespace
 
 wxString TagFieldPlaceholder(TagField field)
 {
-    switch (field) {
-    case TagField::Title:
-        return _("<Title>");
-    case TagField::Artist:
-        return _("<Artist>");
-    case TagField::Album:
-        return _("<Album>");
-    case TagField::Year:
-        return _("<Year>");
-    case TagField::Genre:
-        return _("<Genre>");
-    case TagField::Track:
-        return _("<Track>");
+    switch (field)
+    {
+    case TagField::Title: return _("<Title>");
+    case TagField::Artist: return _("<Artist>");
+    case TagField::Album: return _("<Album>");
+    case TagField::Year: return _("<Year>");
+    case TagField::Genre: return _("<Genre>");
+    case TagField::Track: return _("<Track>");
     }
     return wxString();
 }

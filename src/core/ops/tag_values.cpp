@@ -18,19 +18,14 @@ TagValues ReadTagValues(const MusicFormat& format)
 
 void WriteTagField(MusicFormat& format, TagField field, const wxString& text)
 {
-    switch (field) {
-    case TagField::Title:
-        return format.SetTitle(text);
-    case TagField::Artist:
-        return format.SetArtist(text);
-    case TagField::Album:
-        return format.SetAlbum(text);
-    case TagField::Genre:
-        return format.SetGenre(text);
-    case TagField::Year:
-        return format.SetYear(LeadingNumber(text));
-    case TagField::Track:
-        return format.SetTrack(LeadingNumber(text));
+    switch (field)
+    {
+    case TagField::Title: return format.SetTitle(text);
+    case TagField::Artist: return format.SetArtist(text);
+    case TagField::Album: return format.SetAlbum(text);
+    case TagField::Genre: return format.SetGenre(text);
+    case TagField::Year: return format.SetYear(LeadingNumber(text));
+    case TagField::Track: return format.SetTrack(LeadingNumber(text));
     }
 }
 

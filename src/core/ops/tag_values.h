@@ -19,7 +19,7 @@ struct TagValues
 
 // The order in which the tag editor and the tag copy write the fields.
 constexpr std::array<TagField, 6> kTagWriteOrder = {TagField::Title, TagField::Artist, TagField::Album,
-                                                    TagField::Genre, TagField::Year, TagField::Track};
+                                                    TagField::Genre, TagField::Year,   TagField::Track};
 
 // The fields as a list row shows them: all "" when the file carries no such tag.
 TagValues ReadTagValues(const MusicFormat& format);

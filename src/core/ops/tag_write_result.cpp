@@ -2,7 +2,8 @@
 
 #include <wx/intl.h>
 
-namespace {
+namespace
+{
 
 TagValues ValuesOnDisk(const wxString& path, int tagVersion)
 {
@@ -10,11 +11,12 @@ TagValues ValuesOnDisk(const wxString& path, int tagVersion)
     return fresh ? ReadTagValues(*fresh) : TagValues();
 }
 
-} // namespace
+}  // namespace
 
 TagWriteResult SaveAndReadBack(MusicFormat& format, const wxString& path, int tagVersion)
 {
-    if (!format.Save()) {
+    if (!format.Save())
+    {
         wxString why = format.SaveError();
         if (why.empty())
             why = _("The tag could not be saved.");

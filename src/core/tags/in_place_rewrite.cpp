@@ -6,8 +6,7 @@
 
 #include "core/tags/save_io.h"
 
-bool RewriteInPlace(const std::string& file, const struct stat& info, const TagRewrite& rewrite,
-                    wxString& error)
+bool RewriteInPlace(const std::string& file, const struct stat& info, const TagRewrite& rewrite, wxString& error)
 {
     // The room to grow the tag, and to write the whole file back should the rewrite fail.
     if (!saveio::HasRoom(saveio::FolderOf(file), static_cast<unsigned long long>(info.st_size) + tagGrowthRoom))
@@ -25,8 +24,8 @@ bool RewriteInPlace(const std::string& file, const struct stat& info, const TagR
     if (rewrite.write(name) && rewrite.check(name) && saveio::SyncFile(file) == 0)
         return true;
     if (const int err = saveio::RestoreFile(file, original))
-        error = saveio::Failure(L"The tag could not be saved and the file could not be restored; it may be damaged",
-                        err);
+        error =
+            saveio::Failure(L"The tag could not be saved and the file could not be restored; it may be damaged", err);
     else
         error = wxGetTranslation(wxS("The tag could not be saved; the file was left as it was."));
     return false;

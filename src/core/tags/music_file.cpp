@@ -9,7 +9,9 @@
 #include "core/tags/music_format_mp4.h"
 #include "core/tags/music_format_ogg.h"
 
-MusicFile::MusicFile(const wxString& path) : MusicFile(path, nullptr) {}
+MusicFile::MusicFile(const wxString& path) : MusicFile(path, nullptr)
+{
+}
 
 MusicFile::MusicFile(const wxString& path, MonChoicebook* lists)
     : m_path(path), m_extension(LowerExtension(path)), m_lists(lists)
@@ -34,14 +36,10 @@ std::unique_ptr<MusicFormat> MusicFile::OpenFormat(int tagVersion) const
         if (tagVersion == 1)
             return std::make_unique<MusicFormatID3V2>(m_path);
         return nullptr;
-    case MusicKind::Ogg:
-        return std::make_unique<MusicFormatOGG>(m_path);
-    case MusicKind::Flac:
-        return std::make_unique<MusicFormatFLAC>(m_path);
-    case MusicKind::Mp4:
-        return std::make_unique<MusicFormatMP4>(m_path);
-    case MusicKind::None:
-        break;
+    case MusicKind::Ogg: return std::make_unique<MusicFormatOGG>(m_path);
+    case MusicKind::Flac: return std::make_unique<MusicFormatFLAC>(m_path);
+    case MusicKind::Mp4: return std::make_unique<MusicFormatMP4>(m_path);
+    case MusicKind::None: break;
     }
     return nullptr;
 }

@@ -42,12 +42,24 @@ wxString MusicFormat::GetLength() const
     return wxGetTranslation(wxS("?"));
 }
 
-void MusicFormat::SetArtist(const wxString&) {}
-void MusicFormat::SetTitle(const wxString&) {}
-void MusicFormat::SetAlbum(const wxString&) {}
-void MusicFormat::SetGenre(const wxString&) {}
-void MusicFormat::SetTrack(int) {}
-void MusicFormat::SetYear(int) {}
+void MusicFormat::SetArtist(const wxString&)
+{
+}
+void MusicFormat::SetTitle(const wxString&)
+{
+}
+void MusicFormat::SetAlbum(const wxString&)
+{
+}
+void MusicFormat::SetGenre(const wxString&)
+{
+}
+void MusicFormat::SetTrack(int)
+{
+}
+void MusicFormat::SetYear(int)
+{
+}
 
 bool MusicFormat::Save()
 {

@@ -1,3 +1,5 @@
 #include "core/tags/music_format_flac.h"
 
-MusicFormatFLAC::MusicFormatFLAC(const wxString& path) : MusicFormatOGG(path) {}
+MusicFormatFLAC::MusicFormatFLAC(const wxString& path) : MusicFormatOGG(path)
+{
+}

@@ -1,6 +1,8 @@
 #include "core/tags/music_format_mp4.h"
 
-MusicFormatMP4::MusicFormatMP4(const wxString& path) : SingleTagFormat(path) {}
+MusicFormatMP4::MusicFormatMP4(const wxString& path) : SingleTagFormat(path)
+{
+}
 
 std::unique_ptr<TagLibFormat> MusicFormatMP4::OpenSameKind(const wxString& path) const
 {

@@ -1,6 +1,8 @@
 #include "core/tags/music_format_ogg.h"
 
-MusicFormatOGG::MusicFormatOGG(const wxString& path) : SingleTagFormat(path) {}
+MusicFormatOGG::MusicFormatOGG(const wxString& path) : SingleTagFormat(path)
+{
+}
 
 std::unique_ptr<TagLibFormat> MusicFormatOGG::OpenSameKind(const wxString& path) const
 {

@@ -75,8 +75,8 @@ int WriteAt(int fd, const std::string& bytes, off_t at)
 OverwriteOutcome PutBack(int fd, const std::string& old, off_t at, const wxString& why, wxString& error)
 {
     if (const int err = WriteAt(fd, old, at))
-        error = saveio::Failure(
-            L"The tag could not be saved and the file could not be restored; it may be damaged", err);
+        error =
+            saveio::Failure(L"The tag could not be saved and the file could not be restored; it may be damaged", err);
     else
         error = why;
     return OverwriteOutcome::Failed;

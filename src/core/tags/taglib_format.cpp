@@ -16,12 +16,13 @@ unsigned NonNegative(int number)
 
 bool AudioSignature::operator==(const AudioSignature& other) const
 {
-    return hasProperties == other.hasProperties && lengthMs == other.lengthMs &&
-           sampleRate == other.sampleRate && channels == other.channels &&
-           payloadBytes == other.payloadBytes;
+    return hasProperties == other.hasProperties && lengthMs == other.lengthMs && sampleRate == other.sampleRate &&
+           channels == other.channels && payloadBytes == other.payloadBytes;
 }
 
-TagLibFormat::TagLibFormat(const wxString& path) : m_path(path) {}
+TagLibFormat::TagLibFormat(const wxString& path) : m_path(path)
+{
+}
 
 bool TagLibFormat::HasTag() const
 {

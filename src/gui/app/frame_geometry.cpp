@@ -32,13 +32,10 @@ void RestoreFrameGeometry(wxTopLevelWindow* window)
     const StoredGeometry stored = ReadStoredGeometry();
     const wxSize screen(wxSystemSettings::GetMetric(wxSYS_SCREEN_X, window),
                         wxSystemSettings::GetMetric(wxSYS_SCREEN_Y, window));
-    switch (PlanGeometry(stored, screen)) {
-    case GeometryAction::Maximize:
-        window->Maximize();
-        break;
-    case GeometryAction::Centre:
-        window->Centre(wxBOTH);
-        break;
+    switch (PlanGeometry(stored, screen))
+    {
+    case GeometryAction::Maximize: window->Maximize(); break;
+    case GeometryAction::Centre: window->Centre(wxBOTH); break;
     case GeometryAction::Place:
         window->SetSize(static_cast<int>(stored.x), static_cast<int>(stored.y), static_cast<int>(stored.width),
                         static_cast<int>(stored.height));

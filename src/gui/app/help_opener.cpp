@@ -15,7 +15,8 @@
 #include "gui/app/language_setup.h"
 #include "gui/app/product_info.h"
 
-namespace {
+namespace
+{
 
 const wxString kGuideFile = wxS("docKS.pdf");
 
@@ -57,7 +58,7 @@ void OpenGuide(const wxFileType& type, const wxString& file, const HelpActions& 
         actions.startProgram(args);
 }
 
-} // namespace
+}  // namespace
 
 HelpActions SystemHelpActions()
 {
@@ -95,14 +96,21 @@ void OpenHelp(const HelpActions& actions)
     const wxString englishGuide = englishFolder + wxS("/") + kGuideFile;
     wxLogNull quiet;
     std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromExtension(wxS("pdf")));
-    if (!type) {
+    if (!type)
+    {
         ShowNoViewerMessage();
-    } else if (!languageFolder.empty() && wxFileName::FileExists(languageGuide)) {
+    }
+    else if (!languageFolder.empty() && wxFileName::FileExists(languageGuide))
+    {
         OpenGuide(*type, languageGuide, actions);
-    } else if (englishFolder.empty() || !wxFileName::FileExists(englishGuide)) {
+    }
+    else if (englishFolder.empty() || !wxFileName::FileExists(englishGuide))
+    {
         actions.openUrl(ProductWebSite());
         ShowHelpMessage(_("Warning! No documentation found in Kestrel folder"));
-    } else {
+    }
+    else
+    {
         OpenGuide(*type, englishGuide, actions);
     }
 }

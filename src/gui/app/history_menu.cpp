@@ -22,7 +22,8 @@ wxArrayString FillHistoryMenu(wxMenu* menu)
 {
     const long index = StoredHistoryIndex();
     const wxArrayString entries = StoredHistory();
-    for (size_t i = 0; i < entries.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
         const int k = static_cast<int>(i) + 1;
         // In a menu label '&' marks a mnemonic and a tab starts an accelerator; a folder
         // name must show as it is and must not bind a key.
@@ -38,7 +39,8 @@ wxArrayString FillHistoryMenu(wxMenu* menu)
 
 void ClearHistoryMenu(wxMenu* menu)
 {
-    for (int id = ID_HISTORY_FIRST; id <= ID_HISTORY_LAST; ++id) {
+    for (int id = ID_HISTORY_FIRST; id <= ID_HISTORY_LAST; ++id)
+    {
         wxMenuItem* item = menu->FindItem(id);
         if (!item)
             break;

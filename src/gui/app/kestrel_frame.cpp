@@ -26,49 +26,44 @@
 #include "gui/nav/mon_arbo.h"
 #include "gui/ops/mon_book.h"
 
-wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame)
-    EVT_CLOSE(Kestrel__Frame::OnClose)
-    EVT_MENU(ID_MENU_QUIT, Kestrel__Frame::OnQuit)
-    EVT_MENU(ID_MENU_ABOUT, Kestrel__Frame::OnAbout)
-    EVT_MENU(ID_MENU_HELP, Kestrel__Frame::OnHelp)
-    EVT_MENU(ID_MENU_REFRESH, Kestrel__Frame::OnEditMenuCommand)
-    EVT_MENU(ID_MENU_DELETE, Kestrel__Frame::OnEditMenuCommand)
-    EVT_MENU(ID_MENU_SELECT_ALL, Kestrel__Frame::OnEditMenuCommand)
-    EVT_MENU_RANGE(ID_HISTORY_FIRST, ID_HISTORY_LAST, Kestrel__Frame::OnHistoryJump)
-    EVT_MENU(ID_HISTORY_CHANGED, Kestrel__Frame::OnHistoryChanged)
-    EVT_MENU(ID_EDIT_MENU_STATE, Kestrel__Frame::OnEditMenuState)
-    EVT_MENU(ID_QUICK_MOVE_CHANGED, Kestrel__Frame::OnQuickMoveChanged)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame) EVT_CLOSE(Kestrel__Frame::OnClose)
+    EVT_MENU(ID_MENU_QUIT, Kestrel__Frame::OnQuit) EVT_MENU(ID_MENU_ABOUT, Kestrel__Frame::OnAbout)
+        EVT_MENU(ID_MENU_HELP, Kestrel__Frame::OnHelp) EVT_MENU(ID_MENU_REFRESH, Kestrel__Frame::OnEditMenuCommand)
+            EVT_MENU(ID_MENU_DELETE, Kestrel__Frame::OnEditMenuCommand)
+                EVT_MENU(ID_MENU_SELECT_ALL, Kestrel__Frame::OnEditMenuCommand)
+                    EVT_MENU_RANGE(ID_HISTORY_FIRST, ID_HISTORY_LAST, Kestrel__Frame::OnHistoryJump)
+                        EVT_MENU(ID_HISTORY_CHANGED, Kestrel__Frame::OnHistoryChanged)
+                            EVT_MENU(ID_EDIT_MENU_STATE, Kestrel__Frame::OnEditMenuState)
+                                EVT_MENU(ID_QUICK_MOVE_CHANGED, Kestrel__Frame::OnQuickMoveChanged) wxEND_EVENT_TABLE()
 
-namespace {
-
-const wxSize kMinimumSize(720, 500);
-constexpr int kInitialSash = 250;
-constexpr int kMinimumPaneSize = 10;
-constexpr int kComboTreeGap = 5;
-
-// Shown while the window builds itself; none when the picture is missing or unreadable.
-wxSplashScreen* ShowSplash()
+                                    namespace
 {
-    const wxString file = FindResource(wxS("splashscreen.png"));
-    if (file.empty())
-        return nullptr;
-    wxImage picture;
-    {
-        wxLogNull quiet;  // a damaged picture only costs the splash, never a message at start
-        if (!picture.LoadFile(file, wxBITMAP_TYPE_ANY) || !picture.IsOk())
-            return nullptr;
-    }
-    return new wxSplashScreen(wxBitmap(picture), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0, nullptr,
-                              wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
-}
 
-} // namespace
+    const wxSize kMinimumSize(720, 500);
+    constexpr int kInitialSash = 250;
+    constexpr int kMinimumPaneSize = 10;
+    constexpr int kComboTreeGap = 5;
+
+    // Shown while the window builds itself; none when the picture is missing or unreadable.
+    wxSplashScreen* ShowSplash()
+    {
+        const wxString file = FindResource(wxS("splashscreen.png"));
+        if (file.empty())
+            return nullptr;
+        wxImage picture;
+        {
+            wxLogNull quiet;  // a damaged picture only costs the splash, never a message at start
+            if (!picture.LoadFile(file, wxBITMAP_TYPE_ANY) || !picture.IsOk())
+                return nullptr;
+        }
+        return new wxSplashScreen(wxBitmap(picture), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0, nullptr,
+                                  wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+    }
+
+}  // namespace
 
 Kestrel__Frame::Kestrel__Frame(wxWindow* parent, const wxString& title)
-    : wxFrame(parent, wxID_ANY, title),
-      m_endProcess([] { _exit(0); }),
-      m_helpActions(SystemHelpActions())
+    : wxFrame(parent, wxID_ANY, title), m_endProcess([] { _exit(0); }), m_helpActions(SystemHelpActions())
 {
     ConfigStore();
     SetUpLanguage(m_locale, StoredLanguage());
@@ -130,8 +125,7 @@ void Kestrel__Frame::BuildMenuBar()
 
 void Kestrel__Frame::BuildPanes()
 {
-    m_splitter = new wxSplitterWindow(this, ID_SPLITTER, wxDefaultPosition, wxDefaultSize, wxSP_3D,
-                                      wxS("splitter"));
+    m_splitter = new wxSplitterWindow(this, ID_SPLITTER, wxDefaultPosition, wxDefaultSize, wxSP_3D, wxS("splitter"));
     m_splitter->SetMinimumPaneSize(kMinimumPaneSize);
 
     m_notebookPanel = new wxPanel(this);
@@ -257,10 +251,12 @@ void Kestrel__Frame::OnHistoryChanged(wxCommandEvent& event)
 void Kestrel__Frame::RebuildHistory(bool reloadSwitch)
 {
     ClearHistoryMenu(m_historyMenu);
-    if (reloadSwitch) {
+    if (reloadSwitch)
+    {
         const bool hasHistory = ConfigReadBool(wxS("/tree/has_history"), true);
         m_historyItem->Enable(hasHistory);
-        if (!hasHistory) {
+        if (!hasHistory)
+        {
             ShowHistoryInPathCombo(wxArrayString());
             return;
         }
@@ -280,20 +276,13 @@ void Kestrel__Frame::OnEditMenuState(wxCommandEvent& event)
 {
     bool canDelete = false;
     bool canSelectAll = false;
-    switch (event.GetInt()) {
-    case EDIT_STATE_LIST_EMPTY:
-        break;
-    case EDIT_STATE_ROWS_SELECTED:
-        canDelete = canSelectAll = true;
-        break;
-    case EDIT_STATE_DELETE_ONLY:
-        canDelete = true;
-        break;
-    case EDIT_STATE_NONE_SELECTED:
-        canSelectAll = true;
-        break;
-    default:
-        return;
+    switch (event.GetInt())
+    {
+    case EDIT_STATE_LIST_EMPTY: break;
+    case EDIT_STATE_ROWS_SELECTED: canDelete = canSelectAll = true; break;
+    case EDIT_STATE_DELETE_ONLY: canDelete = true; break;
+    case EDIT_STATE_NONE_SELECTED: canSelectAll = true; break;
+    default: return;
     }
     m_editMenu->Enable(ID_MENU_DELETE, canDelete);
     m_editMenu->Enable(ID_MENU_SELECT_ALL, canSelectAll);

@@ -21,7 +21,8 @@ bool SetUpLanguage(wxLocale& locale, long language)
         wxLogNull quiet;
         locale.Init(static_cast<int>(language), wxLOCALE_LOAD_DEFAULT);
     }
-    for (const wxString& folder : ResourceFolders()) {
+    for (const wxString& folder : ResourceFolders())
+    {
         const wxString catalogs = folder + wxS("/po");
         if (wxDirExists(catalogs))
             wxLocale::AddCatalogLookupPathPrefix(catalogs);

@@ -6,13 +6,14 @@
 #include <wx/progdlg.h>
 #include <wx/stopwatch.h>
 
-#include "core/list/progress_throttle.h"
 #include "core/list/background_row_reader.h"
+#include "core/list/progress_throttle.h"
 #include "gui/app/frame_ids.h"
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
 
-namespace {
+namespace
+{
 
 // New rows are shown in batches: every batch repaints the list behind the dialog, which
 // costs far more than a progress step (a few milliseconds against a fraction of one).
@@ -28,12 +29,13 @@ void ShowNewRows(MonChoicebook& lists)
         lists.GetList(MusicPage(page))->ShowNewRows();
 }
 
-} // namespace
+}  // namespace
 
 size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths)
 {
     std::vector<wxString> sorted;
-    if (!std::is_sorted(paths.begin(), paths.end())) {
+    if (!std::is_sorted(paths.begin(), paths.end()))
+    {
         sorted = paths;
         std::sort(sorted.begin(), sorted.end());
     }
@@ -49,14 +51,15 @@ size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths)
         long rowsShownAt = 0;
         BackgroundRowReader reader(ordered);
         RowBatch rows;
-        while (reader.TakeRows(rows, kWaitForRowsMs)) {
-            rows.ForEach([&lists](MusicPage page, std::string_view packed) {
-                lists.GetList(page)->AppendPackedRow(packed);
-            });
+        while (reader.TakeRows(rows, kWaitForRowsMs))
+        {
+            rows.ForEach(
+                [&lists](MusicPage page, std::string_view packed) { lists.GetList(page)->AppendPackedRow(packed); });
             const long now = clock.Time();
             if (!throttle.ShouldUpdate(now))
                 continue;
-            if (now - rowsShownAt >= kShowRowsEveryMs) {
+            if (now - rowsShownAt >= kShowRowsEveryMs)
+            {
                 rowsShownAt = now;
                 ShowNewRows(lists);
             }

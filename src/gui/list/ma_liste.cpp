@@ -14,72 +14,68 @@
 
 wxIMPLEMENT_CLASS(MaListe, wxListCtrl);
 
-wxBEGIN_EVENT_TABLE(MaListe, wxListCtrl)
-    EVT_LIST_ITEM_SELECTED(wxID_ANY, MaListe::OnItemSelectionEvent)
-    EVT_LIST_ITEM_DESELECTED(wxID_ANY, MaListe::OnItemSelectionEvent)
-    EVT_KEY_DOWN(MaListe::OnKeyDown)
-    EVT_KEY_UP(MaListe::OnKeyUp)
-    EVT_LIST_COL_CLICK(wxID_ANY, MaListe::OnColumnClick)
-    EVT_LIST_COL_RIGHT_CLICK(wxID_ANY, MaListe::OnColumnRightClick)
-    EVT_CONTEXT_MENU(MaListe::OnContextMenu)
-    EVT_MENU(ID_LIST_REFRESH, MaListe::OnRefreshCommand)
-    EVT_MENU(ID_LIST_DELETE_SELECTED, MaListe::OnDeleteCommand)
-    EVT_MENU(ID_LIST_SELECT_ALL, MaListe::OnSelectAllCommand)
-    EVT_MENU(ID_LIST_PLAY, MaListe::OnPlayCommand)
-    EVT_MENU_RANGE(ColName, ColPath, MaListe::OnResetColumnCommand)
-    EVT_LIST_ITEM_ACTIVATED(wxID_ANY, MaListe::OnItemActivated)
-    EVT_LIST_BEGIN_DRAG(wxID_ANY, MaListe::OnBeginDrag)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(MaListe, wxListCtrl) EVT_LIST_ITEM_SELECTED(wxID_ANY, MaListe::OnItemSelectionEvent)
+    EVT_LIST_ITEM_DESELECTED(wxID_ANY, MaListe::OnItemSelectionEvent) EVT_KEY_DOWN(MaListe::OnKeyDown)
+        EVT_KEY_UP(MaListe::OnKeyUp) EVT_LIST_COL_CLICK(wxID_ANY, MaListe::OnColumnClick)
+            EVT_LIST_COL_RIGHT_CLICK(wxID_ANY, MaListe::OnColumnRightClick) EVT_CONTEXT_MENU(MaListe::OnContextMenu)
+                EVT_MENU(ID_LIST_REFRESH, MaListe::OnRefreshCommand)
+                    EVT_MENU(ID_LIST_DELETE_SELECTED, MaListe::OnDeleteCommand)
+                        EVT_MENU(ID_LIST_SELECT_ALL, MaListe::OnSelectAllCommand)
+                            EVT_MENU(ID_LIST_PLAY, MaListe::OnPlayCommand)
+                                EVT_MENU_RANGE(ColName, ColPath, MaListe::OnResetColumnCommand)
+                                    EVT_LIST_ITEM_ACTIVATED(wxID_ANY, MaListe::OnItemActivated)
+                                        EVT_LIST_BEGIN_DRAG(wxID_ANY, MaListe::OnBeginDrag) wxEND_EVENT_TABLE()
 
-namespace {
-
-struct ColumnSpec
+                                            namespace
 {
-    const char* header;
-    const wchar_t* widthKey;
-    int defaultWidth;
-};
 
-const ColumnSpec kColumns[ColumnCount] = {
-    {wxTRANSLATE("Name"), L"/list/columnsWidth/name", 210},
-    {wxTRANSLATE("Title"), L"/list/columnsWidth/title", 100},
-    {wxTRANSLATE("Artist"), L"/list/columnsWidth/artist", 100},
-    {wxTRANSLATE("Album"), L"/list/columnsWidth/album", 100},
-    {wxTRANSLATE("Year"), L"/list/columnsWidth/year", 55},
-    {wxTRANSLATE("Genre"), L"/list/columnsWidth/genre", 100},
-    {wxTRANSLATE("Track"), L"/list/columnsWidth/track", 55},
-    {wxTRANSLATE("Length"), L"/list/columnsWidth/length", 55},
-    {wxTRANSLATE("Path"), L"/list/columnsWidth/dir", 220},
-};
+    struct ColumnSpec
+    {
+        const char* header;
+        const wchar_t* widthKey;
+        int defaultWidth;
+    };
 
-wxColour BandColour(RowBand band)
-{
-    switch (band) {
-    case RowBand::Grey: return wxColour(240, 240, 240);
-    case RowBand::LightBlue: return wxColour(206, 235, 253);
-    case RowBand::PaleBlue: return wxColour(230, 248, 254);
-    case RowBand::White: break;
+    const ColumnSpec kColumns[ColumnCount] = {
+        {wxTRANSLATE("Name"), L"/list/columnsWidth/name", 210},
+        {wxTRANSLATE("Title"), L"/list/columnsWidth/title", 100},
+        {wxTRANSLATE("Artist"), L"/list/columnsWidth/artist", 100},
+        {wxTRANSLATE("Album"), L"/list/columnsWidth/album", 100},
+        {wxTRANSLATE("Year"), L"/list/columnsWidth/year", 55},
+        {wxTRANSLATE("Genre"), L"/list/columnsWidth/genre", 100},
+        {wxTRANSLATE("Track"), L"/list/columnsWidth/track", 55},
+        {wxTRANSLATE("Length"), L"/list/columnsWidth/length", 55},
+        {wxTRANSLATE("Path"), L"/list/columnsWidth/dir", 220},
+    };
+
+    wxColour BandColour(RowBand band)
+    {
+        switch (band)
+        {
+        case RowBand::Grey: return wxColour(240, 240, 240);
+        case RowBand::LightBlue: return wxColour(206, 235, 253);
+        case RowBand::PaleBlue: return wxColour(230, 248, 254);
+        case RowBand::White: break;
+        }
+        return wxColour(255, 255, 255);
     }
-    return wxColour(255, 255, 255);
-}
 
-// Turns the list's own selection events off while code changes the control's selection.
-class SelectionEventsOff
-{
-public:
-    explicit SelectionEventsOff(bool& flag) : m_flag(flag), m_saved(flag) { m_flag = false; }
-    ~SelectionEventsOff() { m_flag = m_saved; }
+    // Turns the list's own selection events off while code changes the control's selection.
+    class SelectionEventsOff
+    {
+    public:
+        explicit SelectionEventsOff(bool& flag) : m_flag(flag), m_saved(flag) { m_flag = false; }
+        ~SelectionEventsOff() { m_flag = m_saved; }
 
-private:
-    bool& m_flag;
-    bool m_saved;
-};
+    private:
+        bool& m_flag;
+        bool m_saved;
+    };
 
-} // namespace
+}  // namespace
 
 MaListe::MaListe(wxWindow* parent, MusicPage page)
-    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                 wxLC_REPORT | wxLC_VIRTUAL | wxBORDER_SUNKEN),
+    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_VIRTUAL | wxBORDER_SUNKEN),
       m_page(page)
 {
     for (int band = 0; band < int(m_bandAttrs.size()); ++band)
@@ -108,7 +104,8 @@ int MaListe::FilterEvent(wxEvent& event)
 
 void MaListe::CreateColumns()
 {
-    for (int column = 0; column < ColumnCount; ++column) {
+    for (int column = 0; column < ColumnCount; ++column)
+    {
         const ColumnSpec& spec = kColumns[column];
         InsertColumn(column, wxGetTranslation(wxString::FromUTF8(spec.header)), wxLIST_FORMAT_LEFT);
         SetColumnWidth(column, int(ConfigReadLong(spec.widthKey, spec.defaultWidth)));
@@ -146,7 +143,8 @@ void MaListe::DeleteAllRows()
 void MaListe::DeleteSelectedRows()
 {
     const std::vector<long> rows = m_model.GetSelectedRows();
-    if (!rows.empty()) {
+    if (!rows.empty())
+    {
         // Deselected first, while the rows can still be read, as the tag editor expects.
         std::vector<SelectionChange> changes;
         for (long row : rows)
@@ -206,7 +204,8 @@ void MaListe::SortByColumn(int column)
     SortWithTwin(m_model, m_twin ? &m_twin->m_model : nullptr, column, byFolder);
     ShowModelRows();
     ShowSortMark();
-    if (m_twin) {
+    if (m_twin)
+    {
         m_twin->ShowModelRows();
         m_twin->ShowSortMark();
     }
@@ -266,7 +265,8 @@ bool MaListe::Play()
 wxString MaListe::GetSelectedPathsText() const
 {
     wxString text;
-    for (long row = m_model.GetNextSelected(-1); row != -1; row = m_model.GetNextSelected(row)) {
+    for (long row = m_model.GetNextSelected(-1); row != -1; row = m_model.GetNextSelected(row))
+    {
         if (!text.empty())
             text += wxS("\n");
         text += m_model.GetFullPath(row);
@@ -311,7 +311,8 @@ void MaListe::OnItemSelectionEvent(wxListEvent& event)
 void MaListe::OnMouseUp(wxMouseEvent& event)
 {
     event.Skip();
-    if (!m_syncQueued) {
+    if (!m_syncQueued)
+    {
         m_syncQueued = true;
         CallAfter([this] {
             m_syncQueued = false;
@@ -417,7 +418,8 @@ void MaListe::SyncSelectionFromControl()
     std::vector<SelectionChange> changes;
     // Rows appended but not shown yet are not in the control, and none of them is selected.
     const long count = std::min(m_model.GetRowCount(), long(GetItemCount()));
-    for (long row = 0; row < count; ++row) {
+    for (long row = 0; row < count; ++row)
+    {
         const bool shown = GetItemState(row, wxLIST_STATE_SELECTED) != 0;
         if (shown != m_model.IsSelected(row))
             changes.push_back({row, shown});
@@ -436,8 +438,10 @@ void MaListe::ApplySelectionChanges(const std::vector<SelectionChange>& changes)
 
     bool anySelected = false;
     bool anyDeselected = false;
-    for (const SelectionChange& change : changes) {
-        if (change.selected) {
+    for (const SelectionChange& change : changes)
+    {
+        if (change.selected)
+        {
             anySelected = true;
             continue;
         }
@@ -445,13 +449,15 @@ void MaListe::ApplySelectionChanges(const std::vector<SelectionChange>& changes)
         if (m_listener)
             m_listener->OnRowSelectionChanged(*this, change.row, false);
     }
-    if (anySelected) {
+    if (anySelected)
+    {
         NotifyMenuState(EDIT_STATE_ROWS_SELECTED);
         for (const SelectionChange& change : changes)
             if (change.selected && m_listener)
                 m_listener->OnRowSelectionChanged(*this, change.row, true);
     }
-    if (anyDeselected && m_model.GetSelectedCount() == 0) {
+    if (anyDeselected && m_model.GetSelectedCount() == 0)
+    {
         NotifyMenuState(EDIT_STATE_NONE_SELECTED);
         if (m_listener)
             m_listener->OnSelectionEmptied(*this);
@@ -465,12 +471,14 @@ void MaListe::ShowModelSelection()
     const long selected = m_model.GetSelectedCount();
     if (selected == 0 && GetSelectedItemCount() == 0)
         return;
-    if (selected == 0 || selected == count) {
+    if (selected == 0 || selected == count)
+    {
         if (count > 0)
             SetItemState(-1, selected ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
         return;
     }
-    for (long row = 0; row < count; ++row) {
+    for (long row = 0; row < count; ++row)
+    {
         const bool wanted = m_model.IsSelected(row);
         if ((GetItemState(row, wxLIST_STATE_SELECTED) != 0) != wanted)
             SetItemState(row, wanted ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);

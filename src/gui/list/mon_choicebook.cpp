@@ -7,7 +7,8 @@
 
 MonChoicebook::MonChoicebook(wxWindow* parent) : wxChoicebook(parent, wxID_ANY)
 {
-    for (int page = 0; page < PageCount; ++page) {
+    for (int page = 0; page < PageCount; ++page)
+    {
         auto* panel = new wxPanel(this);
         auto* list = new MaListe(panel, MusicPage(page));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -28,7 +29,8 @@ MaListe* MonChoicebook::GetCurrentList() const
 
 wxString MonChoicebook::GetPageType() const
 {
-    switch (GetSelection()) {
+    switch (GetSelection())
+    {
     case PageMp3V2:
     case PageMp3V1: return wxS("mp3");
     case PageFlac: return wxS("flac");

@@ -13,7 +13,8 @@
 #include "core/app/config.h"
 #include "core/list/player_command.h"
 
-namespace {
+namespace
+{
 
 void TellUser(const wxString& message)
 {
@@ -26,8 +27,7 @@ wxString CreatePlaylistFile(wxFile& file)
     wxLogNull quiet;
     // The unique name comes with a placeholder file; the playlist gets the name plus
     // ".m3u", created exclusively so that nothing already there is followed or overwritten.
-    const wxString placeholder =
-        wxFileName::CreateTempFileName(wxFileName::GetTempDir() + wxS("/cur"));
+    const wxString placeholder = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + wxS("/cur"));
     if (placeholder.empty())
         return wxString();
     wxRemoveFile(placeholder);
@@ -58,14 +58,15 @@ bool Run(const std::vector<wxString>& arguments)
     return wxExecute(argv.data(), wxEXEC_ASYNC) > 0;
 }
 
-} // namespace
+}  // namespace
 
 bool PlayPlaylist(const wxString& playlist)
 {
     wxFile file;
     const wxString path = CreatePlaylistFile(file);
     const wxScopedCharBuffer utf8 = playlist.utf8_str();
-    if (path.empty() || !file.Write(utf8.data(), utf8.length()) || !file.Close()) {
+    if (path.empty() || !file.Write(utf8.data(), utf8.length()) || !file.Close())
+    {
         TellUser(_("The playlist could not be written in the temporary folder."));
         return false;
     }
@@ -73,11 +74,13 @@ bool PlayPlaylist(const wxString& playlist)
     const wxString player = ConfigReadString(wxS("/list/player"), wxS("-1"));
     const std::vector<wxString> arguments =
         player == wxS("-1") ? DesktopPlayerArguments(path) : PlayerArguments(player, path);
-    if (arguments.empty()) {
+    if (arguments.empty())
+    {
         TellUser(_("No program is registered to play mp3 files. Choose a player in the options."));
         return false;
     }
-    if (!Run(arguments)) {
+    if (!Run(arguments))
+    {
         TellUser(wxString::Format(_("The player could not be started:\n%s"), arguments[0]));
         return false;
     }

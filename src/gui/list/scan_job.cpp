@@ -37,7 +37,8 @@ std::shared_ptr<ScanJob> StartScan(const wxString& folder, bool recursive, wxEvt
 {
     auto job = std::make_shared<ScanJob>(folder, recursive, owner);
     auto* thread = new ScanThread(job);
-    if (thread->Run() != wxTHREAD_NO_ERROR) {
+    if (thread->Run() != wxTHREAD_NO_ERROR)
+    {
         delete thread;
         job->PostDone();
     }

@@ -2,8 +2,7 @@
 
 #include "gui/list/scan_job.h"
 
-ScanThread::ScanThread(std::shared_ptr<ScanJob> job)
-    : wxThread(wxTHREAD_DETACHED), m_job(std::move(job))
+ScanThread::ScanThread(std::shared_ptr<ScanJob> job) : wxThread(wxTHREAD_DETACHED), m_job(std::move(job))
 {
 }
 

@@ -6,15 +6,13 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-wxBEGIN_EVENT_TABLE(WaitPopup, wxPopupWindow)
-    EVT_BUTTON(WaitPopup::ID_CANCEL_SCAN, WaitPopup::OnCancel)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(WaitPopup, wxPopupWindow) EVT_BUTTON(WaitPopup::ID_CANCEL_SCAN, WaitPopup::OnCancel)
+    wxEND_EVENT_TABLE()
 
-WaitPopup::WaitPopup(wxWindow* mainWindow, std::function<void()> onCancel)
+        WaitPopup::WaitPopup(wxWindow* mainWindow, std::function<void()> onCancel)
     : wxPopupWindow(mainWindow, wxBORDER_NONE), m_onCancel(std::move(onCancel))
 {
-    auto* panel = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                       wxHSCROLL | wxVSCROLL);
+    auto* panel = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL);
     panel->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(panel, wxID_ANY, _(" Please wait\n Directory scanning")), 0, wxALL, 5);

@@ -9,7 +9,10 @@
 class WaitPopup : public wxPopupWindow
 {
 public:
-    enum { ID_CANCEL_SCAN = 1758 };
+    enum
+    {
+        ID_CANCEL_SCAN = 1758
+    };
 
     // `onCancel` runs when the user presses Cancel (the tree cancels its running scan).
     WaitPopup(wxWindow* mainWindow, std::function<void()> onCancel);

@@ -4,18 +4,16 @@
 
 wxDEFINE_EVENT(wxEVT_COMBO_SUGGESTIONS_SHOWN, wxCommandEvent);
 
-ComboBox::ComboBox(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
-                   const wxSize& size, int n, const wxString choices[], long style)
-    : wxComboBox(parent, id, value, pos, size, n, choices, style),
-      m_timer(std::make_unique<ComboBoxTimer>(*this))
+ComboBox::ComboBox(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos, const wxSize& size,
+                   int n, const wxString choices[], long style)
+    : wxComboBox(parent, id, value, pos, size, n, choices, style), m_timer(std::make_unique<ComboBoxTimer>(*this))
 {
     SeedWithChoices();
 }
 
-ComboBox::ComboBox(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
-                   const wxSize& size, const wxArrayString& choices, long style)
-    : wxComboBox(parent, id, value, pos, size, choices, style),
-      m_timer(std::make_unique<ComboBoxTimer>(*this))
+ComboBox::ComboBox(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos, const wxSize& size,
+                   const wxArrayString& choices, long style)
+    : wxComboBox(parent, id, value, pos, size, choices, style), m_timer(std::make_unique<ComboBoxTimer>(*this))
 {
     SeedWithChoices();
 }
@@ -58,11 +56,15 @@ void ComboBox::ShowPendingSuggestions()
 {
     const SuggestionPool::Update update = m_pool.TakeUpdate(GetCount());
     const wxString text = GetValue();
-    if (update.rebuild) {
+    if (update.rebuild)
+    {
         wxItemContainer::Clear();
         Append(wxArrayString(update.texts.size(), update.texts.data()));
-    } else {
-        for (const wxString& removal : update.removals) {
+    }
+    else
+    {
+        for (const wxString& removal : update.removals)
+        {
             // Case-sensitive: "ABBA" and "Abba" are distinct values.
             const int item = FindString(removal, true);
             if (item != wxNOT_FOUND)

@@ -14,7 +14,7 @@ class ComboBoxTimer;
 // Sent (as a command event that travels up to the parents) each time a batch of changes has
 // reached the drop-down, so that the owner of the field can bring its text up to date.
 wxDECLARE_EVENT(wxEVT_COMBO_SUGGESTIONS_SHOWN, wxCommandEvent);
-#define EVT_COMBO_SUGGESTIONS_SHOWN(id, fn) \
+#define EVT_COMBO_SUGGESTIONS_SHOWN(id, fn)                                                                            \
     wx__DECLARE_EVT1(wxEVT_COMBO_SUGGESTIONS_SHOWN, id, wxCommandEventHandler(fn))
 
 class ComboBox : public wxComboBox
@@ -23,8 +23,8 @@ public:
     ComboBox(wxWindow* parent, wxWindowID id, const wxString& value = wxString(),
              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, int n = 0,
              const wxString choices[] = nullptr, long style = 0);
-    ComboBox(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
-             const wxSize& size, const wxArrayString& choices, long style = 0);
+    ComboBox(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos, const wxSize& size,
+             const wxArrayString& choices, long style = 0);
     ~ComboBox() override;
 
     // One more source offers text.

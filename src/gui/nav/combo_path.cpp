@@ -8,34 +8,31 @@
 #include "gui/nav/completion_list.h"
 #include "gui/nav/mon_arbo.h"
 
-wxBEGIN_EVENT_TABLE(ComboPath, ComboBox)
-    EVT_TEXT_ENTER(wxID_ANY, ComboPath::OnTextEnter)
-    EVT_TEXT(wxID_ANY, ComboPath::OnTextChanged)
-    EVT_SET_FOCUS(ComboPath::OnSetFocus)
-    EVT_KILL_FOCUS(ComboPath::OnKillFocus)
-    EVT_KEY_DOWN(ComboPath::OnKeyDown)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ComboPath, ComboBox) EVT_TEXT_ENTER(wxID_ANY, ComboPath::OnTextEnter)
+    EVT_TEXT(wxID_ANY, ComboPath::OnTextChanged) EVT_SET_FOCUS(ComboPath::OnSetFocus)
+        EVT_KILL_FOCUS(ComboPath::OnKillFocus) EVT_KEY_DOWN(ComboPath::OnKeyDown) wxEND_EVENT_TABLE()
 
-namespace {
-
-constexpr int kPopupHeight = 100;
-
-// The folder the text names, without trailing separators; empty when it names none. Only
-// absolute paths count: a relative one would depend on the program's working directory.
-wxString TypedFolder(const wxString& text)
+            namespace
 {
-    if (!wxIsAbsolutePath(text) || !wxDirExists(text))
-        return wxString();
-    wxString folder = text;
-    while (folder.length() > 1 && folder.EndsWith(wxS("/")))
-        folder.RemoveLast();
-    return folder;
-}
 
-} // namespace
+    constexpr int kPopupHeight = 100;
 
-ComboPath::ComboPath(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
-                     const wxSize& size, long style)
+    // The folder the text names, without trailing separators; empty when it names none. Only
+    // absolute paths count: a relative one would depend on the program's working directory.
+    wxString TypedFolder(const wxString& text)
+    {
+        if (!wxIsAbsolutePath(text) || !wxDirExists(text))
+            return wxString();
+        wxString folder = text;
+        while (folder.length() > 1 && folder.EndsWith(wxS("/")))
+            folder.RemoveLast();
+        return folder;
+    }
+
+}  // namespace
+
+ComboPath::ComboPath(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos, const wxSize& size,
+                     long style)
     : ComboBox(parent, id, value, pos, size, 0, nullptr, style)
 {
 }
@@ -51,10 +48,13 @@ void ComboPath::ShowFolder(const wxString& folder)
 void ComboPath::OpenTypedFolder()
 {
     const wxString folder = TypedFolder(GetValue());
-    if (m_tree && !folder.empty()) {
+    if (m_tree && !folder.empty())
+    {
         m_tree->SelectWithoutScan(folder);
         m_tree->Rescan();
-    } else if (m_tree) {
+    }
+    else if (m_tree)
+    {
         ChangeValue(m_tree->GetPath());
     }
     HideCompletion();

@@ -12,35 +12,33 @@
 #include "gui/list/scan_job.h"
 #include "gui/list/wait_popup.h"
 
-wxBEGIN_EVENT_TABLE(MonArbo, wxGenericDirCtrl)
-    EVT_DIRCTRL_SELECTIONCHANGED(wxID_ANY, MonArbo::OnSelectionChanged)
-    EVT_MENU(ID_SCAN_DONE, MonArbo::OnScanDone)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(MonArbo, wxGenericDirCtrl) EVT_DIRCTRL_SELECTIONCHANGED(wxID_ANY, MonArbo::OnSelectionChanged)
+    EVT_MENU(ID_SCAN_DONE, MonArbo::OnScanDone) wxEND_EVENT_TABLE()
 
-namespace {
-
-const wxSize kTreeBestSize(100, 100);
-
-// Selects folder with the flag that makes the selection handler ignore the change set, and
-// restores the flag whatever the selection does.
-class ProgrammaticSelection
+        namespace
 {
-public:
-    explicit ProgrammaticSelection(bool& flag) : m_flag(flag), m_saved(flag) { m_flag = true; }
-    ~ProgrammaticSelection() { m_flag = m_saved; }
 
-private:
-    bool& m_flag;
-    bool m_saved;
-};
+    const wxSize kTreeBestSize(100, 100);
 
-} // namespace
+    // Selects folder with the flag that makes the selection handler ignore the change set, and
+    // restores the flag whatever the selection does.
+    class ProgrammaticSelection
+    {
+    public:
+        explicit ProgrammaticSelection(bool& flag) : m_flag(flag), m_saved(flag) { m_flag = true; }
+        ~ProgrammaticSelection() { m_flag = m_saved; }
+
+    private:
+        bool& m_flag;
+        bool m_saved;
+    };
+
+}  // namespace
 
 MonArbo::MonArbo(wxWindow* parent, MonChoicebook* lists)
     : wxGenericDirCtrl(parent, wxID_ANY, wxString(), wxPoint(0, 0), wxDefaultSize,
                        wxDIRCTRL_DIR_ONLY | wxDIRCTRL_EDIT_LABELS),
-      m_lists(lists),
-      m_waitPopup(new WaitPopup(wxGetTopLevelParent(parent), [this] { CancelScan(); }))
+      m_lists(lists), m_waitPopup(new WaitPopup(wxGetTopLevelParent(parent), [this] { CancelScan(); }))
 {
     const wxString lastFolder = ConfigReadString(wxS("/tree/path"), wxString());
     if (ConfigReadBool(wxS("/tree/save_dir"), true) && !lastFolder.empty() && wxDirExists(lastFolder))
@@ -75,7 +73,8 @@ void MonArbo::SelectWithoutScan(const wxString& folder)
 
 void MonArbo::Rescan()
 {
-    if (m_scan) {
+    if (m_scan)
+    {
         m_rescanAfterScan = true;
         return;
     }
@@ -119,7 +118,8 @@ void MonArbo::OnSelectionChanged(wxTreeEvent& event)
         return;
     // Only a queued rescan can arrive here during a scan (the tree is disabled); it must
     // not start a second walk over the list the running one is filling.
-    if (m_scan) {
+    if (m_scan)
+    {
         m_rescanAfterScan = true;
         return;
     }
@@ -139,8 +139,7 @@ void MonArbo::OnSelectionChanged(wxTreeEvent& event)
 void MonArbo::RecordInHistory(const wxString& folder)
 {
     FolderHistory history = LoadFolderHistory();
-    const bool changed = m_pendingJump != 0 ? RecordJump(history, m_pendingJump, folder)
-                                            : RecordVisit(history, folder);
+    const bool changed = m_pendingJump != 0 ? RecordJump(history, m_pendingJump, folder) : RecordVisit(history, folder);
     if (!changed)
         return;
     StoreFolderHistory(history);
@@ -165,7 +164,8 @@ void MonArbo::OnScanDone(wxCommandEvent& event)
     FillLists(*m_lists, m_scan->GetPaths());
     m_scan.reset();
     Enable();
-    if (m_rescanAfterScan) {
+    if (m_rescanAfterScan)
+    {
         m_rescanAfterScan = false;
         Rescan();
     }

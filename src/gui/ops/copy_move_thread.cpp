@@ -13,8 +13,8 @@ CopyMoveThread::CopyMoveThread(CopyMoveJob job, std::shared_ptr<TaskEventTarget>
 
 wxThread::ExitCode CopyMoveThread::Entry()
 {
-    const OrganizePlan plan = BuildOrganizePlan(m_job.rows, m_job.pattern, m_job.destination, m_job.mode,
-                                                ReadReplacementText());
+    const OrganizePlan plan =
+        BuildOrganizePlan(m_job.rows, m_job.pattern, m_job.destination, m_job.mode, ReadReplacementText());
     OrganizeObserver observer;
     observer.progress = [this](int percent) { m_target->Post(TaskProgressEvent(percent)); };
     observer.rowDone = [this](const OrganizeRowResult& result) {

@@ -18,7 +18,8 @@
 #include "gui/ops/tag_field_label.h"
 #include "gui/ops/year_choices.h"
 
-namespace {
+namespace
+{
 
 const wxSize kFieldSize(145, -1);
 const wxSize kTrackFieldSize(50, -1);
@@ -45,7 +46,7 @@ const FieldKey kFieldKeys[] = {
 
 constexpr int kReplaceOnlyBlank = 1;
 
-} // namespace
+}  // namespace
 
 GeneratePage::GeneratePage(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
@@ -65,7 +66,8 @@ GeneratePage::GeneratePage(wxWindow* parent)
     const std::pair<TagField, wxWindow*> cells[] = {{TagField::Title, title}, {TagField::Artist, artist},
                                                     {TagField::Year, year},   {TagField::Album, album},
                                                     {TagField::Genre, genre}, {TagField::Track, track}};
-    for (const auto& [field, control] : cells) {
+    for (const auto& [field, control] : cells)
+    {
         auto* cell = new wxBoxSizer(wxHORIZONTAL);
         cell->Add(new wxStaticText(box, wxID_ANY, TagFieldLabel(field)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
         cell->Add(control, 0);

@@ -4,19 +4,14 @@
 
 MusicColumn TagFieldColumn(TagField field)
 {
-    switch (field) {
-    case TagField::Title:
-        return ColTitle;
-    case TagField::Artist:
-        return ColArtist;
-    case TagField::Album:
-        return ColAlbum;
-    case TagField::Year:
-        return ColYear;
-    case TagField::Genre:
-        return ColGenre;
-    case TagField::Track:
-        return ColTrack;
+    switch (field)
+    {
+    case TagField::Title: return ColTitle;
+    case TagField::Artist: return ColArtist;
+    case TagField::Album: return ColAlbum;
+    case TagField::Year: return ColYear;
+    case TagField::Genre: return ColGenre;
+    case TagField::Track: return ColTrack;
     }
     return ColTitle;
 }
@@ -32,11 +27,13 @@ TagValues ReadRowTags(const MaListe& list, long row)
 int ShowWriteResults(MaListe& list, const std::vector<long>& rows, const std::vector<TagWriteResult>& results)
 {
     int failures = 0;
-    for (size_t i = 0; i < rows.size() && i < results.size(); ++i) {
+    for (size_t i = 0; i < rows.size() && i < results.size(); ++i)
+    {
         const TagWriteResult& result = results[i];
         for (TagField field : kTagWriteOrder)
             list.SetCellText(rows[i], TagFieldColumn(field), result.values[field]);
-        if (!result.ok) {
+        if (!result.ok)
+        {
             ++failures;
             list.MarkRowFailed(rows[i]);
         }

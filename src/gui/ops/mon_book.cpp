@@ -28,50 +28,45 @@
 #include "gui/ops/task_event.h"
 #include "gui/ops/twin_list_view.h"
 
-wxBEGIN_EVENT_TABLE(MonBook, wxNotebook)
-    EVT_BUTTON(ID_BOOK_SAVE_ID3V2, MonBook::OnSaveId3v2)
-    EVT_BUTTON(ID_BOOK_SAVE_TAGS, MonBook::OnSaveTags)
-    EVT_BUTTON(ID_BOOK_COPY_TO, MonBook::OnCopyTo)
-    EVT_BUTTON(ID_BOOK_MOVE_TO, MonBook::OnMoveTo)
-    EVT_BUTTON(ID_BOOK_QUICK_MOVE, MonBook::OnQuickMove)
-    EVT_BUTTON(ID_BOOK_TAG_COPY, MonBook::OnTagCopy)
-    EVT_MENU(ID_BOOK_TASK_EVENT, MonBook::OnTaskEvent)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(MonBook, wxNotebook) EVT_BUTTON(ID_BOOK_SAVE_ID3V2, MonBook::OnSaveId3v2)
+    EVT_BUTTON(ID_BOOK_SAVE_TAGS, MonBook::OnSaveTags) EVT_BUTTON(ID_BOOK_COPY_TO, MonBook::OnCopyTo)
+        EVT_BUTTON(ID_BOOK_MOVE_TO, MonBook::OnMoveTo) EVT_BUTTON(ID_BOOK_QUICK_MOVE, MonBook::OnQuickMove)
+            EVT_BUTTON(ID_BOOK_TAG_COPY, MonBook::OnTagCopy) EVT_MENU(ID_BOOK_TASK_EVENT, MonBook::OnTaskEvent)
+                wxEND_EVENT_TABLE()
 
-namespace {
-
-// The tag copy tab's title names the direction of the copy; tag names are not translated.
-const wxString kTagCopyTitleAtStart = wxS("ID3V2 -> ID3V1");
-const wxString kTagCopyTitleFromV2 = wxS("ID3V2->ID3V1");
-const wxString kTagCopyTitleFromV1 = wxS("ID3V1->ID3V2");
-
-wxBitmap LoadSaveButtonPicture()
+                    namespace
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    const wxString file = FindResource(wxS("disquette.png"));
-    wxImage picture;
-    wxLogNull quiet;  // a missing or broken picture only costs the button its image
-    if (file.empty() || !picture.LoadFile(file, wxBITMAP_TYPE_ANY))
-        return wxNullBitmap;
-    return wxBitmap(picture);
-}
 
-wxString PickDirectoryWithDialog(wxWindow* parent, const wxString& message)
-{
-    return wxDirSelector(message, wxString(), wxDD_DEFAULT_STYLE, wxDefaultPosition, parent);
-}
+    // The tag copy tab's title names the direction of the copy; tag names are not translated.
+    const wxString kTagCopyTitleAtStart = wxS("ID3V2 -> ID3V1");
+    const wxString kTagCopyTitleFromV2 = wxS("ID3V2->ID3V1");
+    const wxString kTagCopyTitleFromV1 = wxS("ID3V1->ID3V2");
 
-void ShowUnableToPerform(const wxString& text)
-{
-    wxMessageBox(text, _("Unable to perform task"), wxOK | wxICON_EXCLAMATION);
-}
+    wxBitmap LoadSaveButtonPicture()
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        const wxString file = FindResource(wxS("disquette.png"));
+        wxImage picture;
+        wxLogNull quiet;  // a missing or broken picture only costs the button its image
+        if (file.empty() || !picture.LoadFile(file, wxBITMAP_TYPE_ANY))
+            return wxNullBitmap;
+        return wxBitmap(picture);
+    }
 
-} // namespace
+    wxString PickDirectoryWithDialog(wxWindow * parent, const wxString& message)
+    {
+        return wxDirSelector(message, wxString(), wxDD_DEFAULT_STYLE, wxDefaultPosition, parent);
+    }
 
-MonBook::MonBook(wxWindow* parent)
-    : wxNotebook(parent, wxID_ANY),
-      m_pickDirectory(PickDirectoryWithDialog)
+    void ShowUnableToPerform(const wxString& text)
+    {
+        wxMessageBox(text, _("Unable to perform task"), wxOK | wxICON_EXCLAMATION);
+    }
+
+}  // namespace
+
+MonBook::MonBook(wxWindow* parent) : wxNotebook(parent, wxID_ANY), m_pickDirectory(PickDirectoryWithDialog)
 {
     m_tagsPage = new TagsPage(this, LoadSaveButtonPicture());
     m_organizePage = new OrganizePage(this);
@@ -95,12 +90,14 @@ MonBook::~MonBook()
     // Stops listening to the worker before the notebook goes.
     m_organize.reset();
     // The lists and the tree may outlive the notebook: they must not call into it any more.
-    if (m_lists) {
+    if (m_lists)
+    {
         m_lists->SetSelectionListener(nullptr);
         m_lists->Unbind(wxEVT_CHOICEBOOK_PAGE_CHANGED, &MonBook::OnListPageChanged, this);
         m_lists->Unbind(wxEVT_DESTROY, &MonBook::OnPartnerDestroyed, this);
     }
-    if (m_tree) {
+    if (m_tree)
+    {
         m_tree->SetTagFieldsReset({});
         m_tree->Unbind(wxEVT_DESTROY, &MonBook::OnPartnerDestroyed, this);
     }
@@ -129,9 +126,12 @@ void MonBook::OnPartnerDestroyed(wxWindowDestroyEvent& event)
     event.Skip();
     // Destroy events of their child windows pass by here too.
     // The tag editor's link to the lists stays: a list may still report while it goes.
-    if (event.GetEventObject() == m_lists) {
+    if (event.GetEventObject() == m_lists)
+    {
         m_lists = nullptr;
-    } else if (event.GetEventObject() == m_tree) {
+    }
+    else if (event.GetEventObject() == m_tree)
+    {
         m_tree = nullptr;
     }
 }
@@ -200,13 +200,16 @@ void MonBook::ScheduleTagRefresh()
 void MonBook::ShowMp3Parts(bool show)
 {
     m_tagsPage->ShowId3v2Box(show);
-    if (!show && GetPageCount() == 5) {
+    if (!show && GetPageCount() == 5)
+    {
         if (GetSelection() == TabTagCopy)
             SetSelection(TabTags);
         m_parkedCopyPage = GetPage(TabTagCopy);
         RemovePage(TabTagCopy);
         m_parkedCopyPage->Hide();
-    } else if (show && GetPageCount() == 4 && m_parkedCopyPage) {
+    }
+    else if (show && GetPageCount() == 4 && m_parkedCopyPage)
+    {
         InsertPage(TabTagCopy, m_parkedCopyPage, m_parkedCopyPage->GetLabel(), false);
         m_parkedCopyPage = nullptr;
     }
@@ -218,12 +221,15 @@ void MonBook::OnListPageChanged(wxBookCtrlEvent& event)
     if (!m_lists || event.GetEventObject() != m_lists)
         return;
     const int page = event.GetSelection();
-    if (page == PageMp3V2 || page == PageMp3V1) {
+    if (page == PageMp3V2 || page == PageMp3V1)
+    {
         ShowMp3Parts(true);
         MaListe* shown = m_lists->GetList(MusicPage(page));
         CopyListView(*shown->GetTwin(), *shown);
         SetPageText(TabTagCopy, page == PageMp3V2 ? kTagCopyTitleFromV2 : kTagCopyTitleFromV1);
-    } else {
+    }
+    else
+    {
         ShowMp3Parts(false);
     }
 }
@@ -255,7 +261,8 @@ bool MonBook::CanStartOrganize() const
 {
     if (!m_lists || m_organize || m_organizePage->GetPatternField()->GetValue().empty())
         return false;
-    if (m_lists->GetList(PageMp3V2)->GetModel().GetSelectedCount() == 0) {
+    if (m_lists->GetList(PageMp3V2)->GetModel().GetSelectedCount() == 0)
+    {
         ShowUnableToPerform(_("No files selected!"));
         return false;
     }
@@ -293,7 +300,8 @@ void MonBook::OnQuickMove(wxCommandEvent& event)
     if (!CanStartOrganize())
         return;
     const QuickMoveFolder quickMove = FindQuickMoveFolder();
-    if (!quickMove.ok) {
+    if (!quickMove.ok)
+    {
         ShowUnableToPerform(quickMove.message);
         return;
     }
@@ -304,7 +312,8 @@ void MonBook::StartOrganize(bool move, const wxString& destination)
 {
     m_organize = std::make_unique<OrganizeOperation>(*m_lists->GetList(PageMp3V2), move,
                                                      m_organizePage->GetPatternField()->GetValue(), destination);
-    if (!m_organize->Start(this)) {
+    if (!m_organize->Start(this))
+    {
         m_organize.reset();
         ShowUnableToPerform(_("The files could not be processed: no worker thread could be started."));
     }
@@ -314,15 +323,11 @@ void MonBook::OnTaskEvent(wxCommandEvent& event)
 {
     if (!m_organize)
         return;
-    switch (event.GetInt()) {
-    case TaskProgress:
-        m_organize->OnProgress(TaskProgressPercent(event));
-        return;
-    case TaskRowFailed:
-        m_organize->OnRowFailed(size_t(event.GetExtraLong()));
-        return;
-    default:
-        break;
+    switch (event.GetInt())
+    {
+    case TaskProgress: m_organize->OnProgress(TaskProgressPercent(event)); return;
+    case TaskRowFailed: m_organize->OnRowFailed(size_t(event.GetExtraLong())); return;
+    default: break;
     }
     m_organize->OnEnd();
     m_organize.reset();

@@ -6,7 +6,8 @@ bool IsAcceptedNumberText(const wxString& text)
     // A lone sign passes, so that "-5" can be typed one key at a time.
     const size_t start = (negative || text.StartsWith(wxS("+"))) ? 1 : 0;
     long value = 0;
-    for (size_t i = start; i < text.length(); ++i) {
+    for (size_t i = start; i < text.length(); ++i)
+    {
         const wxUniChar c = text[i];
         if (c < wxS('0') || c > wxS('9'))
             return false;

@@ -8,10 +8,7 @@
 #include "gui/ops/task_event_target.h"
 
 OrganizeOperation::OrganizeOperation(MaListe& list, bool move, const wxString& pattern, const wxString& destination)
-    : m_list(list),
-      m_move(move),
-      m_pattern(pattern),
-      m_destination(destination),
+    : m_list(list), m_move(move), m_pattern(pattern), m_destination(destination),
       m_stop(std::make_shared<std::atomic<bool>>(false))
 {
 }
@@ -31,7 +28,8 @@ bool OrganizeOperation::Start(wxEvtHandler* receiver)
     job.destination = m_destination;
     job.mode = m_move ? OrganizeMode::Move : OrganizeMode::Copy;
     const MusicListModel& model = m_list.GetModel();
-    for (long row = model.GetNextSelected(-1); row != -1; row = model.GetNextSelected(row)) {
+    for (long row = model.GetNextSelected(-1); row != -1; row = model.GetNextSelected(row))
+    {
         job.rows.push_back(OrganizeRowFromCells(model.GetRow(row)));
         m_listRows.push_back(row);
         m_paths.push_back(model.GetFullPath(row));
@@ -42,7 +40,8 @@ bool OrganizeOperation::Start(wxEvtHandler* receiver)
                                       nullptr, wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     m_target = std::make_shared<TaskEventTarget>(receiver);
     auto* worker = new CopyMoveThread(std::move(job), m_target, m_stop);
-    if (worker->Run() != wxTHREAD_NO_ERROR) {
+    if (worker->Run() != wxTHREAD_NO_ERROR)
+    {
         delete worker;  // never started, so it cannot delete itself
         CloseProgressWindow();
         return false;
@@ -56,7 +55,8 @@ void OrganizeOperation::OnProgress(int percent)
         return;
     // One event per file, but the window is redrawn only when the figure changes: thousands
     // of redraws would cost more than the files themselves.
-    if (percent != m_shownPercent) {
+    if (percent != m_shownPercent)
+    {
         m_shownPercent = percent;
         if (!m_progress->Update(percent))
             m_stop->store(true);

@@ -40,8 +40,8 @@ private:
     bool m_move;
     wxString m_pattern;
     wxString m_destination;
-    std::vector<long> m_listRows;     // the list row of each row of the run
-    std::vector<wxString> m_paths;    // the file of each row, to find it again in the list
+    std::vector<long> m_listRows;   // the list row of each row of the run
+    std::vector<wxString> m_paths;  // the file of each row, to find it again in the list
     wxProgressDialog* m_progress = nullptr;
     int m_shownPercent = -1;
     std::shared_ptr<TaskEventTarget> m_target;

@@ -14,7 +14,8 @@
 #include "gui/ops/book_ids.h"
 #include "gui/ops/page_layout.h"
 
-namespace {
+namespace
+{
 
 const wxSize kPatternFieldSize(400, -1);
 const wxSize kButtonSize(125, 30);
@@ -27,7 +28,7 @@ wxString QuickMoveText()
     return _("Current quick directory : ") + ReadQuickMoveFolder();
 }
 
-} // namespace
+}  // namespace
 
 OrganizePage::OrganizePage(wxWindow* parent)
     : PatternPage(parent, wxS("/notebook/comboCopyMove_val"), IsForbiddenNameChar, OrganizePreviewTokens())
@@ -36,15 +37,14 @@ OrganizePage::OrganizePage(wxWindow* parent)
     wxStaticBox* box = organizeBox->GetStaticBox();
     organizeBox->Add(new wxStaticText(box, wxID_ANY, _("File organization's description:")), 0, wxALL, 4);
     auto* pattern = new ComboBox(box, ID_BOOK_ORGANIZE_PATTERN, wxString(), wxDefaultPosition, kPatternFieldSize,
-                             wxArrayString(WXSIZEOF(kPatternChoices), kPatternChoices), wxCB_SORT);
+                                 wxArrayString(WXSIZEOF(kPatternChoices), kPatternChoices), wxCB_SORT);
     organizeBox->Add(pattern, 0, wxLEFT | wxRIGHT, 4);
 
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     buttons->AddStretchSpacer(1);
     buttons->Add(new wxButton(box, ID_BOOK_COPY_TO, _("Copy to..."), wxDefaultPosition, kButtonSize), 0, wxTOP, 2);
     buttons->Add(new wxButton(box, ID_BOOK_MOVE_TO, _("Move to..."), wxDefaultPosition, kButtonSize), 0, wxTOP, 2);
-    buttons->Add(new wxButton(box, ID_BOOK_QUICK_MOVE, _("Quick move"), wxDefaultPosition, kButtonSize), 0,
-                 wxTOP, 2);
+    buttons->Add(new wxButton(box, ID_BOOK_QUICK_MOVE, _("Quick move"), wxDefaultPosition, kButtonSize), 0, wxTOP, 2);
 
     auto* lowerRow = new wxBoxSizer(wxHORIZONTAL);
     wxTextCtrl* preview = AddPreviewColumn(box, lowerRow);
@@ -53,8 +53,8 @@ OrganizePage::OrganizePage(wxWindow* parent)
 
     auto* captionBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Caption"));
     wxStaticBox* caption = captionBox->GetStaticBox();
-    captionBox->Add(new wxStaticText(caption, wxID_ANY, _("%1 : Artist\n%2 : Album\n%3 : Year\n%4 : Genre")), 0,
-                    wxALL, 4);
+    captionBox->Add(new wxStaticText(caption, wxID_ANY, _("%1 : Artist\n%2 : Album\n%3 : Year\n%4 : Genre")), 0, wxALL,
+                    4);
     captionBox->AddStretchSpacer(1);
     m_quickMoveLabel = new wxStaticText(caption, wxID_ANY, wxString());
     m_quickMoveLabel->SetLabelText(QuickMoveText());

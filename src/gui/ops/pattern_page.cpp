@@ -9,10 +9,8 @@
 
 PatternPage::PatternPage(wxWindow* parent, const wxString& stateKey, CharRule isForbidden,
                          std::vector<PatternToken> placeholders)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL),
-      m_stateKey(stateKey),
-      m_isForbidden(std::move(isForbidden)),
-      m_placeholders(std::move(placeholders))
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL), m_stateKey(stateKey),
+      m_isForbidden(std::move(isForbidden)), m_placeholders(std::move(placeholders))
 {
 }
 
@@ -33,12 +31,15 @@ void PatternPage::OnPatternText(wxCommandEvent& event)
 void PatternPage::UpdatePreview()
 {
     wxString pattern = m_field->GetValue();
-    if (std::any_of(pattern.begin(), pattern.end(), m_isForbidden)) {
+    if (std::any_of(pattern.begin(), pattern.end(), m_isForbidden))
+    {
         // ChangeValue sends no text event, so this does not run again for the restored text.
         pattern = m_accepted;
         m_field->ChangeValue(pattern);
         m_field->SetInsertionPointEnd();
-    } else {
+    }
+    else
+    {
         m_accepted = pattern;
     }
     m_preview->ChangeValue(SubstituteTokens(pattern, m_placeholders));

@@ -13,7 +13,8 @@
 #include "gui/ops/book_ids.h"
 #include "gui/ops/page_layout.h"
 
-namespace {
+namespace
+{
 
 const wxSize kPatternFieldSize(400, -1);
 const wxSize kButtonSize(125, 30);
@@ -26,15 +27,15 @@ bool IsForbiddenInFileName(wxUniChar c)
 
 std::vector<PatternToken> RenamePreviewTokens()
 {
-    return {{wxS("%1"), TagFieldPlaceholder(TagField::Title)},  {wxS("%2"), TagFieldPlaceholder(TagField::Artist)},
-            {wxS("%3"), TagFieldPlaceholder(TagField::Album)},  {wxS("%4"), TagFieldPlaceholder(TagField::Year)},
+    return {{wxS("%1"), TagFieldPlaceholder(TagField::Title)}, {wxS("%2"), TagFieldPlaceholder(TagField::Artist)},
+            {wxS("%3"), TagFieldPlaceholder(TagField::Album)}, {wxS("%4"), TagFieldPlaceholder(TagField::Year)},
             {wxS("%5"), TagFieldPlaceholder(TagField::Track)}, {wxS("%6"), TagFieldPlaceholder(TagField::Genre)}};
 }
 
 const wchar_t* kPatternChoices[] = {L"%2 - %1", L"%5 - %1"};
 const wchar_t* kTrackFormatChoices[] = {L"0", L"00", L"000"};
 
-} // namespace
+}  // namespace
 
 RenamePage::RenamePage(wxWindow* parent)
     : PatternPage(parent, wxS("/notebook/comboRename_val"), IsForbiddenInFileName, RenamePreviewTokens())
@@ -43,7 +44,7 @@ RenamePage::RenamePage(wxWindow* parent)
     wxStaticBox* box = renameBox->GetStaticBox();
     renameBox->Add(new wxStaticText(box, wxID_ANY, _("Files' name")), 0, wxALL, 4);
     auto* pattern = new ComboBox(box, ID_BOOK_RENAME_PATTERN, wxString(), wxDefaultPosition, kPatternFieldSize,
-                             wxArrayString(WXSIZEOF(kPatternChoices), kPatternChoices));
+                                 wxArrayString(WXSIZEOF(kPatternChoices), kPatternChoices));
     renameBox->Add(pattern, 0, wxLEFT | wxRIGHT, 4);
 
     auto* trackRow = new wxBoxSizer(wxHORIZONTAL);

@@ -13,7 +13,8 @@
 #include "gui/ops/tag_field_label.h"
 #include "gui/ops/year_choices.h"
 
-namespace {
+namespace
+{
 
 const wxSize kTextFieldSize(200, -1);
 const wxSize kNumberFieldSize(140, -1);
@@ -22,7 +23,7 @@ const wxSize kSaveButtonSize(50, 44);
 // The fields whose drop-down lists the values of the selected rows.
 constexpr std::array<TagField, 3> kSuggestedFields = {TagField::Title, TagField::Artist, TagField::Album};
 
-} // namespace
+}  // namespace
 
 TagBox::TagBox(wxWindow* parent, const wxString& title, int saveButtonId, const wxBitmap& savePicture)
     : m_sizer(new wxStaticBoxSizer(wxVERTICAL, parent, title))
@@ -35,7 +36,8 @@ TagBox::TagBox(wxWindow* parent, const wxString& title, int saveButtonId, const 
 
     auto* textGrid = new wxFlexGridSizer(2, 2, 4);
     textGrid->AddGrowableCol(1);
-    for (TagField field : {TagField::Title, TagField::Artist, TagField::Album, TagField::Genre}) {
+    for (TagField field : {TagField::Title, TagField::Artist, TagField::Album, TagField::Genre})
+    {
         const wxArrayString choices = field == TagField::Genre ? genreNames : wxArrayString();
         auto* combo = new ComboBox(box, wxID_ANY, wxString(), wxDefaultPosition, kTextFieldSize, choices, wxCB_SORT);
         m_fields[size_t(field)] = combo;
@@ -51,8 +53,8 @@ TagBox::TagBox(wxWindow* parent, const wxString& title, int saveButtonId, const 
     addRow(numberGrid, TagField::Track, GetField(TagField::Track));
 
     if (savePicture.IsOk())
-        m_saveButton = new wxBitmapButton(box, saveButtonId, savePicture, wxDefaultPosition, kSaveButtonSize,
-                                          wxBU_AUTODRAW);
+        m_saveButton =
+            new wxBitmapButton(box, saveButtonId, savePicture, wxDefaultPosition, kSaveButtonSize, wxBU_AUTODRAW);
     else
         m_saveButton = new wxButton(box, saveButtonId, _("Save"), wxDefaultPosition, kSaveButtonSize);
 
@@ -97,7 +99,8 @@ void TagBox::ShowPlaceholders()
 
 void TagBox::OfferSuggestions(const TagValues& values, bool offered)
 {
-    for (TagField field : kSuggestedFields) {
+    for (TagField field : kSuggestedFields)
+    {
         const wxString& value = values[field];
         if (value.empty())
             continue;

@@ -16,7 +16,8 @@
 #include "gui/ops/replacement_choices.h"
 #include "gui/ops/tag_field_label.h"
 
-namespace {
+namespace
+{
 
 struct FieldCheck
 {
@@ -26,12 +27,9 @@ struct FieldCheck
 
 // In the order the check boxes are shown.
 const FieldCheck kFieldChecks[] = {
-    {TagField::Title, L"/notebook/tab_4/title"},
-    {TagField::Album, L"/notebook/tab_4/album"},
-    {TagField::Artist, L"/notebook/tab_4/artist"},
-    {TagField::Genre, L"/notebook/tab_4/genre"},
-    {TagField::Year, L"/notebook/tab_4/year"},
-    {TagField::Track, L"/notebook/tab_4/track"},
+    {TagField::Title, L"/notebook/tab_4/title"},   {TagField::Album, L"/notebook/tab_4/album"},
+    {TagField::Artist, L"/notebook/tab_4/artist"}, {TagField::Genre, L"/notebook/tab_4/genre"},
+    {TagField::Year, L"/notebook/tab_4/year"},     {TagField::Track, L"/notebook/tab_4/track"},
 };
 
 // In the order the settings are written and read.
@@ -50,7 +48,7 @@ const wxString kReplaceKey = wxS("/notebook/tab_4/replace");
 const wxString kSkipBlankKey = wxS("/notebook/tab_4/copie");
 const wxString kCaseKey = wxS("/notebook/tab_4/capitalize");
 
-} // namespace
+}  // namespace
 
 TagCopyPage::TagCopyPage(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
@@ -59,7 +57,8 @@ TagCopyPage::TagCopyPage(wxWindow* parent)
     wxStaticBox* box = copyBox->GetStaticBox();
 
     auto* fieldsBox = new wxStaticBoxSizer(wxHORIZONTAL, box, _("Tags to copy"));
-    for (const FieldCheck& check : kFieldChecks) {
+    for (const FieldCheck& check : kFieldChecks)
+    {
         auto* checkBox = new wxCheckBox(fieldsBox->GetStaticBox(), wxID_ANY, TagFieldLabel(check.field));
         m_fieldChecks[size_t(check.field)] = checkBox;
         fieldsBox->Add(checkBox, 0, wxALL, 4);

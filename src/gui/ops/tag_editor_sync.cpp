@@ -15,10 +15,13 @@ void TagEditorSync::OnRowSelectionChanged(MaListe& list, long row, bool selected
     // The MP3 twins report a row once, from the list acted on; each tag version feeds its
     // own box, so every value is counted exactly once.
     const MusicPage page = list.GetPage();
-    if (page == PageMp3V2 || page == PageMp3V1) {
+    if (page == PageMp3V2 || page == PageMp3V1)
+    {
         m_page.GetRightBox().OfferSuggestions(ReadRowTags(*m_lists.GetList(PageMp3V2), row), selected);
         m_page.GetLeftBox().OfferSuggestions(ReadRowTags(*m_lists.GetList(PageMp3V1), row), selected);
-    } else {
+    }
+    else
+    {
         m_page.GetLeftBox().OfferSuggestions(ReadRowTags(list, row), selected);
     }
     m_scheduleRefresh();
@@ -40,17 +43,21 @@ void TagEditorSync::RefreshFields()
     const long selected = leader->GetModel().GetSelectedCount();
     if (selected == 0)
         return;
-    if (selected > 1) {
+    if (selected > 1)
+    {
         if (mp3)
             m_page.GetRightBox().ShowPlaceholders();
         m_page.GetLeftBox().ShowPlaceholders();
         return;
     }
     const long row = leader->GetNextSelectedRow(-1);
-    if (mp3) {
+    if (mp3)
+    {
         m_page.GetRightBox().ShowValues(ReadRowTags(*m_lists.GetList(PageMp3V2), row));
         m_page.GetLeftBox().ShowValues(ReadRowTags(*m_lists.GetList(PageMp3V1), row));
-    } else {
+    }
+    else
+    {
         m_page.GetLeftBox().ShowValues(ReadRowTags(*list, row));
     }
 }

@@ -6,12 +6,10 @@
 #include "gui/ops/book_ids.h"
 #include "gui/ops/number_text.h"
 
-wxBEGIN_EVENT_TABLE(TagsPage, wxPanel)
-    EVT_TEXT(ID_BOOK_YEAR_FIELD, TagsPage::OnNumberFieldText)
-    EVT_TEXT(ID_BOOK_TRACK_FIELD, TagsPage::OnNumberFieldText)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(TagsPage, wxPanel) EVT_TEXT(ID_BOOK_YEAR_FIELD, TagsPage::OnNumberFieldText)
+    EVT_TEXT(ID_BOOK_TRACK_FIELD, TagsPage::OnNumberFieldText) wxEND_EVENT_TABLE()
 
-TagsPage::TagsPage(wxWindow* parent, const wxBitmap& savePicture)
+        TagsPage::TagsPage(wxWindow* parent, const wxBitmap& savePicture)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL),
       m_left(std::make_unique<TagBox>(this, wxS("ID3v1"), ID_BOOK_SAVE_TAGS, savePicture)),
       m_right(std::make_unique<TagBox>(this, wxS("ID3v2"), ID_BOOK_SAVE_ID3V2, savePicture)),
@@ -42,13 +40,14 @@ void TagsPage::OnNumberFieldText(wxCommandEvent& event)
     // Only the field that was typed into is checked, and only in the right box: checking the
     // right box's field on typing in the left one would cut down a "<Year>" placeholder
     // standing there, and the next save would then clear that field in every selected file.
-    ComboBox* field = event.GetId() == ID_BOOK_YEAR_FIELD ? m_right->GetField(TagField::Year)
-                                                           : m_right->GetField(TagField::Track);
+    ComboBox* field =
+        event.GetId() == ID_BOOK_YEAR_FIELD ? m_right->GetField(TagField::Year) : m_right->GetField(TagField::Track);
     if (event.GetEventObject() != field)
         return;
     const wxString text = field->GetValue();
     const wxString accepted = TrimToAcceptedNumber(text);
-    if (accepted != text) {
+    if (accepted != text)
+    {
         field->ChangeValue(accepted);
         field->SetInsertionPointEnd();
     }

@@ -2,7 +2,8 @@
 
 #include "gui/ops/book_ids.h"
 
-namespace {
+namespace
+{
 
 wxCommandEvent TaskEvent(int kind)
 {
@@ -11,7 +12,7 @@ wxCommandEvent TaskEvent(int kind)
     return event;
 }
 
-} // namespace
+}  // namespace
 
 wxCommandEvent TaskProgressEvent(int percent)
 {

@@ -9,7 +9,8 @@ MaListe* MusicFile::GetList(int tagVersion) const
 {
     if (!m_lists)
         return nullptr;
-    switch (KindOfExtension(m_extension)) {
+    switch (KindOfExtension(m_extension))
+    {
     case MusicKind::Mp3:
         if (tagVersion == 0)
             return m_lists->GetList(PageMp3V1);
