@@ -9,6 +9,8 @@ packages=(
   libgtest-dev googletest
   gettext groff
   xvfb xauth
+  # the test X server's window manager, and what the tests use to see it
+  openbox x11-utils libx11-dev
   python3
 )
 

@@ -233,7 +233,7 @@ TEST_F(BookTagEditor, SwitchingTwinsKeepsTheScrollPositionAndColumnWidths)
         AddMusic("notag.mp3", wxString::Format(wxS("many/%02d.mp3"), i));
     const int scans = m_scansDone;
     m_tree->Rescan();
-    WaitForScan(scans + 1);
+    WaitForScans(scans + 1);
     MaListe& v2 = List(PageMp3V2);
     MaListe& v1 = List(PageMp3V1);
     ASSERT_GT(v2.GetItemCount(), 80);

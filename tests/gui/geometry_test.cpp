@@ -5,7 +5,8 @@
 #include "core/app/config.h"
 #include "gui/app/frame_geometry.h"
 #include "gui/app/frame_ids.h"
-#include "kestrel_frame_fixture.h"
+#include "support/kestrel_window.h"
+#include "support/window_manager.h"
 
 namespace
 {
@@ -57,8 +58,15 @@ TEST(GeometryPlan, FollowsTheRestoreRules)
     }
 }
 
+// The window manager decides where a window goes: these tests run under one.
 class GeometryTest : public FrameTest
 {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        ASSERT_FALSE(WindowManagerName().empty()) << "no window manager runs on this X server";
+    }
 };
 
 TEST_F(GeometryTest, StoredPlaceAndSizeAreRestored)
@@ -104,7 +112,7 @@ TEST_F(GeometryTest, CloseStoresPlaceSizeAndSashForTheNextStart)
     EXPECT_EQ(ConfigReadLong(wxS("/tree/splitter"), -1), 400);
 
     // A fresh store, as the next process sees the file.
-    delete wxConfigBase::Set(nullptr);
+    PrivateSettings::Reopen();
     Kestrel__Frame* next = MakeFrame();
     RestoreFrameGeometry(next);
     next->Show();
