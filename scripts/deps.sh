@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest
   gettext groff
   xvfb xauth
-  python3
+  python3 python3-mutagen
 )
 
 missing=()
