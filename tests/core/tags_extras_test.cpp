@@ -101,6 +101,23 @@ TEST(PictureFormat, FromTheStatedType)
     EXPECT_EQ(PictureFormatOfMime(wxS("")), PictureFormat::Unknown);
 }
 
+TEST(PictureFormat, LargePicturesFitWithinTheLimit)
+{
+    const struct
+    {
+        PictureSize size, shown;
+    } cases[] = {
+        {{800, 400}, {500, 250}}, {{400, 800}, {250, 500}}, {{500, 500}, {500, 500}}, {{24, 16}, {24, 16}},
+        {{1000, 1000}, {500, 500}}, {{5000, 3}, {500, 1}},  {{501, 1}, {500, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        const PictureSize shown = FitPictureWithin(c.size, 500);
+        EXPECT_EQ(shown.width, c.shown.width) << c.size.width << "x" << c.size.height;
+        EXPECT_EQ(shown.height, c.shown.height) << c.size.width << "x" << c.size.height;
+    }
+}
+
 TEST(TagExtras, PictureOfEveryFormatAndKind)
 {
     const struct

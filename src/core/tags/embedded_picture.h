@@ -25,3 +25,13 @@ enum class PictureFormat
 // The image format a stated type names, compared without regard to case: "jpeg" or "jpg",
 // "png", "gif" or "bmp" anywhere in it; Unknown for anything else.
 PictureFormat PictureFormatOfMime(const wxString& mimeType);
+
+struct PictureSize
+{
+    int width = 0;
+    int height = 0;
+};
+
+// The size a picture of `size` is shown at: unchanged when it fits within `limit` x `limit`,
+// otherwise scaled down to fit, keeping its proportions (never below 1 pixel).
+PictureSize FitPictureWithin(PictureSize size, int limit);
