@@ -78,10 +78,11 @@ protected:
     // Parses the file again, so that after a save the getters show what is stored.
     virtual void Reopen() = 0;
 
-private:
     using TagChange = std::function<void(TagLib::Tag&)>;
-
+    // Applies a change to the tag in memory (made when missing) and records it for Save.
     void Change(TagChange change);
+
+private:
     // Applies changes to the tag in memory without recording them.
     void Replay(const std::vector<TagChange>& changes);
     AudioSignature Signature() const;
