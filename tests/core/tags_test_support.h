@@ -141,15 +141,27 @@ constexpr uid_t nobodyId = 65534;
 
 // Runs `body` in a forked child and gives its exit status (-1 when it did not exit
 // normally). With `unprivileged` and a root test run, the child first becomes "nobody",
-// for whom file permissions are enforced.
+// for whom file permissions are enforced, with a state folder of its own (a user's saves
+// keep their journals in the user's state folder).
 inline int RunInChild(const std::function<int()>& body, bool unprivileged = false)
 {
+    const bool becomeNobody = unprivileged && RunningAsRoot();
+    std::string nobodyState;
+    if (becomeNobody && std::getenv("XDG_STATE_HOME"))
+    {
+        nobodyState = std::string(std::getenv("XDG_STATE_HOME")) + "/nobody";
+        mkdir(nobodyState.c_str(), 0700);
+        if (chown(nobodyState.c_str(), nobodyId, nobodyId) != 0)
+            return -1;
+    }
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0)
     {
-        if (unprivileged && RunningAsRoot() && (setgid(nobodyId) != 0 || setuid(nobodyId) != 0))
+        if (becomeNobody && (setgid(nobodyId) != 0 || setuid(nobodyId) != 0))
             _exit(125);
+        if (!nobodyState.empty())
+            setenv("XDG_STATE_HOME", nobodyState.c_str(), 1);
         const int status = body();
         std::fflush(nullptr);
         _exit(status);
