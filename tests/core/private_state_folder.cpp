@@ -23,6 +23,5 @@ private:
     std::unique_ptr<tagtest::ScratchDir> m_folder;
 };
 
-const ::testing::Environment* const privateStateFolder =
-    ::testing::AddGlobalTestEnvironment(new PrivateStateFolder);
+const ::testing::Environment* const privateStateFolder = ::testing::AddGlobalTestEnvironment(new PrivateStateFolder);
 }  // namespace

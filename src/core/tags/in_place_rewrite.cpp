@@ -45,7 +45,6 @@ private:
     std::string m_path;
 };
 
-
 // Where two files first differ, read a buffer at a time from the start; `size` (the
 // smaller size) when one starts with the other.
 off_t FirstDifference(int a, int b, off_t size)
@@ -99,7 +98,8 @@ int Patch(const SaveTarget& target, int file, int copy, off_t newSize, bool& und
     const off_t oldEnd = oldSize == newSize ? LastDifferenceEnd(file, copy, from, oldSize) : oldSize;
     const off_t newEnd = oldSize == newSize ? oldEnd : newSize;
     SaveJournal journal;
-    if (const int err = journal.Begin(file, target.path, target.identity, from, oldEnd - from, SaveJournal::Sizing::Resize, true))
+    if (const int err =
+            journal.Begin(file, target.path, target.identity, from, oldEnd - from, SaveJournal::Sizing::Resize, true))
         return err;
     undone = false;
     int err = saveio::CopyRange(copy, from, file, from, newEnd - from);

@@ -207,7 +207,7 @@ bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString
         error = wxGetTranslation(wxS("The file is read-only."));
         return false;
     }
-    RemoveStaleSaveTemporariesOnce(saveio::FolderOf(target.path));
+    RemoveStaleSaveTemporariesOf(saveio::FolderOf(target.path));
 
     const wxString name = saveio::FromFsName(target.path);
     std::unique_ptr<TagWriter> writer = rewrite.open(name, error);
@@ -215,8 +215,8 @@ bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString
         return false;
     if (const std::optional<TagOverwrite> overwrite = writer->SameSizeWrite())
     {
-        const OverwriteOutcome outcome =
-            OverwriteSameSize(target.path, *overwrite, target.identity, [&] { return writer->Check(name); }, error);
+        const OverwriteOutcome outcome = OverwriteSameSize(
+            target.path, *overwrite, target.identity, [&] { return writer->Check(name); }, error);
         if (outcome == OverwriteOutcome::Written)
             checked = std::move(writer);
         if (outcome != OverwriteOutcome::NotEligible)

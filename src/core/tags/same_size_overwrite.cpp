@@ -100,8 +100,8 @@ OverwriteOutcome OverwriteOpenFile(int fd, const std::string& file, const TagOve
 }
 }  // namespace
 
-OverwriteOutcome OverwriteSameSize(const std::string& file, const TagOverwrite& overwrite,
-                                   const FileIdentity& identity, const std::function<bool()>& check, wxString& error)
+OverwriteOutcome OverwriteSameSize(const std::string& file, const TagOverwrite& overwrite, const FileIdentity& identity,
+                                   const std::function<bool()>& check, wxString& error)
 {
     const int fd = open(file.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)

@@ -42,5 +42,5 @@ enum class OverwriteOutcome
 // the new tag; a false answer puts the old bytes back. The old bytes are kept in a journal
 // meanwhile (see save_journal.h), so that a kill halfway is undone at the next start. With
 // Failed, `error` says why.
-OverwriteOutcome OverwriteSameSize(const std::string& file, const TagOverwrite& overwrite,
-                                   const FileIdentity& identity, const std::function<bool()>& check, wxString& error);
+OverwriteOutcome OverwriteSameSize(const std::string& file, const TagOverwrite& overwrite, const FileIdentity& identity,
+                                   const std::function<bool()>& check, wxString& error);

@@ -95,9 +95,8 @@ int SyncFile(const std::string& file)
 
 int ReadAt(int fd, char* buffer, size_t size, off_t at)
 {
-    return TransferAll(size, [&](size_t done) {
-        return pread(fd, buffer + done, size - done, at + static_cast<off_t>(done));
-    });
+    return TransferAll(
+        size, [&](size_t done) { return pread(fd, buffer + done, size - done, at + static_cast<off_t>(done)); });
 }
 
 int WriteAt(int fd, const char* bytes, size_t size, off_t at)

@@ -83,7 +83,6 @@ std::string JournalName(const std::string& folder, dev_t device, ino_t inode)
            std::to_string(static_cast<unsigned long long>(inode)) + journalSuffix;
 }
 
-
 // Reads the header of the journal open as `fd` and checks the whole journal against its
 // checksum. 0, or EINVAL for a journal that is not whole.
 int ReadJournal(int fd, JournalHeader& header)
@@ -324,6 +323,6 @@ std::vector<wxString> RollBackInterruptedSaves()
         if (!message.empty())
             messages.push_back(message);
     }
-    RemoveStaleSaveTemporariesOnce(folder);
+    RemoveStaleSaveTemporariesOf(folder);
     return messages;
 }

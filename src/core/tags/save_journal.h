@@ -37,8 +37,8 @@ public:
     // Records the `length` bytes at `offset` of the file open as `fd` (at `path`, with
     // `identity`). With `durable`, the journal is on the disk when this returns, so that it
     // also outlives a power cut. 0 or an errno; on failure nothing is recorded.
-    int Begin(int fd, const std::string& path, const FileIdentity& identity, off_t offset, off_t length,
-              Sizing sizing, bool durable);
+    int Begin(int fd, const std::string& path, const FileIdentity& identity, off_t offset, off_t length, Sizing sizing,
+              bool durable);
 
     // The new content is in place: deletes the journal. 0 or an errno.
     int Commit();

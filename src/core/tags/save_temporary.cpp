@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <mutex>
-#include <set>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -63,8 +63,9 @@ time_t ProcessStart(pid_t pid)
     // The command name in parentheses may hold spaces; the fields after it are plain.
     const char* close = read ? std::strrchr(line, ')') : nullptr;
     unsigned long long startTicks = 0;
-    if (!close || std::sscanf(close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
-                              &startTicks) != 1)
+    if (!close ||
+        std::sscanf(close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+                    &startTicks) != 1)
         return 0;
     struct timespec sinceBoot;
     struct timespec now;
@@ -121,14 +122,23 @@ bool RemoveStaleSaveTemporary(const std::string& path)
     return saveio::Remove(path) == 0;
 }
 
-void RemoveStaleSaveTemporariesOnce(const std::string& folder)
+void RemoveStaleSaveTemporariesOf(const std::string& folder)
 {
+    // A folder whose entries have not changed since it was last cleared (its modification
+    // time is the same) holds no new temporary, so saving many files of one folder reads it
+    // once.
     static std::mutex mutex;
-    static std::set<std::string> cleared;
+    static std::map<std::string, struct timespec> cleared;
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0)
+        return;
     {
         const std::lock_guard<std::mutex> lock(mutex);
-        if (!cleared.insert(folder).second)
+        const auto seen = cleared.find(folder);
+        if (seen != cleared.end() && seen->second.tv_sec == info.st_mtim.tv_sec &&
+            seen->second.tv_nsec == info.st_mtim.tv_nsec)
             return;
+        cleared[folder] = info.st_mtim;
     }
     DIR* handle = opendir(folder.c_str());
     if (!handle)

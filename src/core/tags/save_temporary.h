@@ -27,6 +27,6 @@ int CreateSaveTemporary(const std::string& folder, const std::string& extension,
 // it was removed.
 bool RemoveStaleSaveTemporary(const std::string& path);
 
-// Removes the stale temporaries of `folder`, once per folder and process: the first save
-// into a folder clears what earlier killed saves left there.
-void RemoveStaleSaveTemporariesOnce(const std::string& folder);
+// Removes the stale temporaries of `folder`: each save into a folder clears what earlier
+// killed saves left there.
+void RemoveStaleSaveTemporariesOf(const std::string& folder);
