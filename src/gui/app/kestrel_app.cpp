@@ -1,12 +1,15 @@
 #include "gui/app/kestrel_app.h"
 
-#include <wx/socket.h>
 #include <wx/sysopt.h>
+#include <wx/utils.h>
 
+#include "core/app/http_client.h"
+#include "core/app/secret_store.h"
 #include "core/tags/save_journal.h"
 #include "gui/app/frame_geometry.h"
 #include "gui/app/kestrel_frame.h"
 #include "gui/app/start_folder_arg.h"
+#include "gui/app/update_offer.h"
 
 bool Kestrel__App::OnInit()
 {
@@ -25,8 +28,9 @@ bool Kestrel__App::OnInit()
     RestoreFrameGeometry(frame);
     frame->Show(true);
 
-    // The update check's worker connects from its own thread; sockets must be set up here first.
-    wxSocketBase::Initialize();
+    // The HTTP client is set up on this thread before the update check's worker uses it.
+    InitHttpClient();
+    StartUpdateCheck(BuiltInUpdateLinks(), SecretStore(), [](const wxString& url) { wxLaunchDefaultBrowser(url); });
 
     m_frame = frame;
     return true;
