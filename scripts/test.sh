@@ -27,6 +27,15 @@ for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$displayfile")"
 
+# The keyring tests need a real keyring: a private session bus with its own unlocked
+# gnome-keyring, both ending with the run (started as the user `as_user` names, if any).
+as_user=()
+with_keyring() {
+    "${as_user[@]}" dbus-run-session -- bash -c \
+        'printf %s kestrel-tests | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec "$@"' \
+        with_keyring "$@"
+}
+
 # Every desktop has a window manager, which decides where windows go and which one has the
 # keyboard: the GUI tests run under one.
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
@@ -58,7 +67,7 @@ report_skipped() {
 can_unshare() { "$@" unshare -rm true 2>/dev/null; }
 
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300 2>&1 | tee "$scratch/ctest.log" || status=1
+with_keyring ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300 2>&1 | tee "$scratch/ctest.log" || status=1
 skipped="$(skipped_in "$scratch/ctest.log")"
 if [ -n "$skipped" ] && can_unshare; then
   echo "Skipped tests once more in a user namespace:"
@@ -72,7 +81,7 @@ fi
 
 # The GUI tests once more as one process: what one test leaves behind must not break the next.
 echo "kestrel_gui_tests as one process:"
-"$build/tests/kestrel_gui_tests" >"$scratch/gui-whole.log" 2>&1 || { status=1; cat "$scratch/gui-whole.log"; }
+with_keyring "$build/tests/kestrel_gui_tests" >"$scratch/gui-whole.log" 2>&1 || { status=1; cat "$scratch/gui-whole.log"; }
 tail -n 3 "$scratch/gui-whole.log"
 report_skipped "kestrel_gui_tests" "$scratch/gui-whole.log"
 
@@ -80,14 +89,18 @@ report_skipped "kestrel_gui_tests" "$scratch/gui-whole.log"
 # permissions root passes over.
 unprivileged=()
 if [ "$(id -u)" -eq 0 ]; then
-  nobody_tmp="$scratch/nobody-tmp"
-  mkdir -p "$nobody_tmp"; chown 65534:65534 "$nobody_tmp"
-  unprivileged=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$nobody_tmp" TMPDIR="$nobody_tmp")
+  nobody_home="$scratch/nobody"
+  mkdir -p "$nobody_home/run"; chmod 700 "$nobody_home/run"; chown -R 65534:65534 "$nobody_home"
+  unprivileged=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$nobody_home" TMPDIR="$nobody_home"
+                XDG_RUNTIME_DIR="$nobody_home/run" XDG_CONFIG_HOME="$nobody_home/.config"
+                XDG_DATA_HOME="$nobody_home/.local/share")
 fi
 core="$build/tests/kestrel_core_tests"
 if "${unprivileged[@]}" test -x "$core"; then
   echo "kestrel_core_tests unprivileged, as one process:"
-  "${unprivileged[@]}" "$core" >"$scratch/core-unprivileged.log" 2>&1 || { status=1; cat "$scratch/core-unprivileged.log"; }
+  as_user=("${unprivileged[@]}")
+  with_keyring "$core" >"$scratch/core-unprivileged.log" 2>&1 || { status=1; cat "$scratch/core-unprivileged.log"; }
+  as_user=()
   tail -n 3 "$scratch/core-unprivileged.log"
   skipped="$(skipped_in "$scratch/core-unprivileged.log")"
   if [ -n "$skipped" ] && can_unshare "${unprivileged[@]}"; then
