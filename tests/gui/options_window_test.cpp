@@ -76,6 +76,7 @@ TEST_F(OptionsWindowTest, ShowsTheStoredValues)
     ConfigWriteString(wxS("/proxy/port"), wxS("3128"));
     ConfigWriteString(wxS("/proxy/login"), wxS("alice"));
     ASSERT_EQ(m_keyring.Store(wxS("/proxy/password"), wxS("s3cret")).status, SecretReply::Done);
+    WorkIn(wxS(KESTREL_BUILD_DIR));  // where the build put the pictures, as beside the program
 
     OptionsDialog* options = OpenOptions();
     ASSERT_NE(options, nullptr);
