@@ -8,6 +8,11 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/${KESTREL_BUILD_DIR:-build}"
 "$here/scripts/deps.sh"
+# Everything below runs on a private session bus of its own, ended with the run, where the
+# keyring tests find a real gnome-keyring (started below, once HOME is private).
+if [ -z "${KESTREL_TEST_BUS:-}" ]; then
+    KESTREL_TEST_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 "$here/scripts/build.sh"
 
 scratch="$(mktemp -d)"
@@ -16,6 +21,9 @@ export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
 export NO_AT_BRIDGE=1 GDK_BACKEND=x11
+# Unlocked with a password of its own, so it never asks for one; started before the X server,
+# so it has no display to ask on.
+printf %s kestrel-tests | env -u DISPLAY gnome-keyring-daemon --unlock --components=secrets >/dev/null
 unset WAYLAND_DISPLAY
 
 displayfile="$scratch/display"
@@ -26,15 +34,6 @@ trap 'kill $wm_pid "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$displayfile")"
-
-# The keyring tests need a real keyring: a private session bus with its own unlocked
-# gnome-keyring, both ending with the run (started as the user `as_user` names, if any).
-as_user=()
-with_keyring() {
-    "${as_user[@]}" dbus-run-session -- bash -c \
-        'printf %s kestrel-tests | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec "$@"' \
-        with_keyring "$@"
-}
 
 # Every desktop has a window manager, which decides where windows go and which one has the
 # keyboard: the GUI tests run under one.
@@ -67,7 +66,7 @@ report_skipped() {
 can_unshare() { "$@" unshare -rm true 2>/dev/null; }
 
 status=0
-with_keyring ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300 2>&1 | tee "$scratch/ctest.log" || status=1
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300 2>&1 | tee "$scratch/ctest.log" || status=1
 skipped="$(skipped_in "$scratch/ctest.log")"
 if [ -n "$skipped" ] && can_unshare; then
   echo "Skipped tests once more in a user namespace:"
@@ -81,7 +80,7 @@ fi
 
 # The GUI tests once more as one process: what one test leaves behind must not break the next.
 echo "kestrel_gui_tests as one process:"
-with_keyring "$build/tests/kestrel_gui_tests" >"$scratch/gui-whole.log" 2>&1 || { status=1; cat "$scratch/gui-whole.log"; }
+"$build/tests/kestrel_gui_tests" >"$scratch/gui-whole.log" 2>&1 || { status=1; cat "$scratch/gui-whole.log"; }
 tail -n 3 "$scratch/gui-whole.log"
 report_skipped "kestrel_gui_tests" "$scratch/gui-whole.log"
 
@@ -98,9 +97,7 @@ fi
 core="$build/tests/kestrel_core_tests"
 if "${unprivileged[@]}" test -x "$core"; then
   echo "kestrel_core_tests unprivileged, as one process:"
-  as_user=("${unprivileged[@]}")
-  with_keyring "$core" >"$scratch/core-unprivileged.log" 2>&1 || { status=1; cat "$scratch/core-unprivileged.log"; }
-  as_user=()
+  "${unprivileged[@]}" "$core" >"$scratch/core-unprivileged.log" 2>&1 || { status=1; cat "$scratch/core-unprivileged.log"; }
   tail -n 3 "$scratch/core-unprivileged.log"
   skipped="$(skipped_in "$scratch/core-unprivileged.log")"
   if [ -n "$skipped" ] && can_unshare "${unprivileged[@]}"; then

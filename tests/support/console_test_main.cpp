@@ -1,4 +1,4 @@
-// Entry of the core test program: starts wx's base library, which the settings store, the
+// Entry of the console test programs: starts wx's base library, which the settings store, the
 // standard paths and the string conversions need, and makes every wx assert a test failure.
 
 #include <cstdio>
