@@ -49,6 +49,9 @@ skipped_in() {
     grep -E '^\[  SKIPPED \] [A-Za-z0-9_/]+\.' "$1" | sed -E 's/^\[  SKIPPED \] ([^ ]+).*/\1/'; } | sort -u || true
 }
 
+# GoogleTest's count of the tests a run passed and failed.
+summary() { grep -E '^\[  (PASSED|FAILED)  \] [0-9]+ test' "$1" || true; }
+
 # Prints how many tests a run skipped, and which.
 report_skipped() {
   local names
@@ -81,7 +84,7 @@ fi
 # The GUI tests once more as one process: what one test leaves behind must not break the next.
 echo "kestrel_gui_tests as one process:"
 "$build/tests/kestrel_gui_tests" >"$scratch/gui-whole.log" 2>&1 || { status=1; cat "$scratch/gui-whole.log"; }
-tail -n 3 "$scratch/gui-whole.log"
+summary "$scratch/gui-whole.log"
 report_skipped "kestrel_gui_tests" "$scratch/gui-whole.log"
 
 # The core tests once more as one process of an unprivileged user, who meets the file
@@ -98,13 +101,13 @@ core="$build/tests/kestrel_core_tests"
 if "${unprivileged[@]}" test -x "$core"; then
   echo "kestrel_core_tests unprivileged, as one process:"
   "${unprivileged[@]}" "$core" >"$scratch/core-unprivileged.log" 2>&1 || { status=1; cat "$scratch/core-unprivileged.log"; }
-  tail -n 3 "$scratch/core-unprivileged.log"
+  summary "$scratch/core-unprivileged.log"
   skipped="$(skipped_in "$scratch/core-unprivileged.log")"
   if [ -n "$skipped" ] && can_unshare "${unprivileged[@]}"; then
     echo "Skipped tests once more in a user namespace:"
     "${unprivileged[@]}" unshare -rm "$core" --gtest_filter="$(printf '%s\n' "$skipped" | paste -sd:)" \
       >"$scratch/core-namespace.log" 2>&1 || { status=1; cat "$scratch/core-namespace.log"; }
-    tail -n 3 "$scratch/core-namespace.log"
+    summary "$scratch/core-namespace.log"
     report_skipped "kestrel_core_tests unprivileged (in a user namespace)" "$scratch/core-namespace.log"
   else
     report_skipped "kestrel_core_tests unprivileged" "$scratch/core-unprivileged.log"
