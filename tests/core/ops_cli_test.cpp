@@ -241,6 +241,31 @@ TEST_F(Cli, CopyTagsAppliesTheOptionsAndRefusesOtherFormats)
     EXPECT_EQ(TagsOf(In(L"both.mp3"), 1)[TagField::Title], wxS("V1 Title"));
 }
 
+TEST_F(Cli, CopyTagsLeavesBlankSourceFieldsAloneUnlessToldToCopyThem)
+{
+    // As the tab starts: "Copy only if source is not blank" is on. A file with no ID3v2 tag at
+    // all keeps its whole ID3v1 tag; one whose ID3v2 tag has a title only gets just the title.
+    CopyFixture("id3v1.mp3", In(L"v1only.mp3"));
+    CopyFixture("id3v1.mp3", In(L"partial.mp3"));
+    const CliRun prepare = Run({wxS("set"), wxS("--title"), wxS("New"), In(L"partial.mp3")});
+    ASSERT_EQ(prepare.status, 0) << prepare.err;
+    const TagValues v1 = Tags(L"V1 Title", L"V1 Artist", L"V1 Album", L"1999", L"Jazz", L"3");
+
+    const CliRun run = Run({wxS("copy-tags"), wxS("v2-to-v1"), In(L"v1only.mp3"), In(L"partial.mp3")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(TagsOf(In(L"v1only.mp3"), 0), v1) << Describe(TagsOf(In(L"v1only.mp3"), 0));
+    EXPECT_EQ(TagsOf(In(L"partial.mp3"), 0), Tags(L"New", L"V1 Artist", L"V1 Album", L"1999", L"Jazz", L"3"));
+    EXPECT_EQ(run.out, "saved\t" + Utf8(In(L"v1only.mp3")) + "\tV1 Title\tV1 Artist\tV1 Album\t1999\tJazz\t3\n" +
+                           "saved\t" + Utf8(In(L"partial.mp3")) + "\tNew\tV1 Artist\tV1 Album\t1999\tJazz\t3\n");
+
+    const CliRun blank = Run({wxS("copy-tags"), wxS("v2-to-v1"), wxS("--copy-blank"), In(L"partial.mp3")});
+    EXPECT_EQ(blank.status, 0) << blank.err;
+    EXPECT_EQ(TagsOf(In(L"partial.mp3"), 0), Tags(L"New", L"", L"", L"", L"", L""));
+
+    const CliRun help = Run({wxS("copy-tags"), wxS("--help")});
+    EXPECT_NE(help.out.find("--copy-blank"), std::string::npos) << help.out;
+}
+
 TEST_F(Cli, OrganizeDryRunPrintsThePlanAndTouchesNothing)
 {
     const auto before = Snapshot(m_scratch.Path());
