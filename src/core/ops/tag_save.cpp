@@ -2,22 +2,6 @@
 
 #include <wx/intl.h>
 
-namespace
-{
-
-TagWriteResult SaveOne(const wxString& path, int tagVersion, const TagEdit& edit)
-{
-    const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(tagVersion);
-    if (!format)
-        return FailedWrite(path, tagVersion, _("Not a supported music file."));
-    for (TagField field : kTagWriteOrder)
-        if (edit[field])
-            WriteTagField(*format, field, *edit[field]);
-    return SaveAndReadBack(*format, path, tagVersion);
-}
-
-}  // namespace
-
 wxString TagFieldPlaceholder(TagField field)
 {
     switch (field)
@@ -41,11 +25,27 @@ TagEdit TagEditFromFieldTexts(const TagValues& texts)
     return edit;
 }
 
+TagWriteResult SaveTagEditInto(MusicFormat& format, const wxString& path, int tagVersion, const TagEdit& edit)
+{
+    for (TagField field : kTagWriteOrder)
+        if (edit[field])
+            WriteTagField(format, field, *edit[field]);
+    return SaveAndReadBack(format, path, tagVersion);
+}
+
+TagWriteResult SaveTagEditInFile(const wxString& path, int tagVersion, const TagEdit& edit)
+{
+    const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(tagVersion);
+    if (!format)
+        return FailedWrite(path, tagVersion, _("Not a supported music file."));
+    return SaveTagEditInto(*format, path, tagVersion, edit);
+}
+
 std::vector<TagWriteResult> SaveTagEdit(const std::vector<wxString>& paths, int tagVersion, const TagEdit& edit)
 {
     std::vector<TagWriteResult> results;
     results.reserve(paths.size());
     for (const wxString& path : paths)
-        results.push_back(SaveOne(path, tagVersion, edit));
+        results.push_back(SaveTagEditInFile(path, tagVersion, edit));
     return results;
 }
