@@ -55,7 +55,9 @@ protected:
         m_tree = &Tree();
         m_book = &Book();
         m_frame->Show();
-        ASSERT_TRUE(PumpUntil([this] { return m_frame->IsShownOnScreen(); }));
+        // The window manager may show the window at another size first.
+        ASSERT_TRUE(
+            PumpUntil([this] { return m_frame->IsShownOnScreen() && m_frame->GetSize() == wxSize(1100, 760); }));
     }
 
     // Selects the music folder in the tree and waits until its files are listed.
