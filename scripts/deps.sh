@@ -15,7 +15,14 @@ packages=(
   libsecret-1-dev libcurl4-openssl-dev dbus-daemon gnome-keyring netbase
   # the test X server's window manager, and what the tests use to see it
   openbox x11-utils libx11-dev
+  # kestrel-cli's manual page; the install test: validators, strace, a key press
+  help2man desktop-file-utils appstream strace xdotool
 )
+# With --fixtures, also the tools of the scripts that made the committed test files and icons
+# (tests/fixtures/*.sh, res/icons/make_icons.sh); the tests themselves use the committed files.
+if [ "${1:-}" = "--fixtures" ]; then
+  packages+=(imagemagick ffmpeg lame flac vorbis-tools python3-mutagen)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -40,6 +40,14 @@ TEST_F(ResourcePathsTest, WorkingFolderFirstThenProgramFolder)
     EXPECT_EQ(FindResource(kProbe), m_work / kProbe);
 }
 
+TEST_F(ResourcePathsTest, InstalledShareFolderLast)
+{
+    const wxArrayString folders = ResourceFolders();
+    ASSERT_EQ(folders.size(), 3u);
+    EXPECT_EQ(folders[1], m_programFolder);
+    EXPECT_EQ(folders[2], wxFileName(m_programFolder).GetPath() + wxS("/share/kestrel"));
+}
+
 TEST_F(ResourcePathsTest, FindsFoldersToo)
 {
     ASSERT_TRUE(wxFileName::Mkdir(m_work / wxS("doc/en"), 0700, wxPATH_MKDIR_FULL));
