@@ -1,6 +1,7 @@
 #include <wx/config.h>
 #include <wx/settings.h>
 #include <wx/splitter.h>
+#include <wx/uiaction.h>
 
 #include "core/app/config.h"
 #include "gui/app/frame_geometry.h"
@@ -169,14 +170,54 @@ TEST_F(GeometryTest, MaximisedWindowIsMaximisedAgainAfterClose)
     }
 }
 
-TEST_F(GeometryTest, SashWiderThanTheBuiltWindowIsKeptOnceTheWindowIsRestored)
+// A window stored 1200x800 with the sash at 1000, wider than the window is when it is built.
+class WideSashTest : public GeometryTest
 {
-    StoreGeometry(false, 1200, 800, 0, 0);
-    ConfigWriteLong(wxS("/tree/splitter"), 1000);
-    Kestrel__Frame* frame = MakeFrame();
-    RestoreFrameGeometry(frame);
-    frame->Show();
-    ASSERT_TRUE(PumpUntil([&] { return frame->GetSize() == wxSize(1200, 800); }));
+protected:
+    Kestrel__Frame* ShowRestored()
+    {
+        StoreGeometry(false, 1200, 800, 0, 0);
+        ConfigWriteLong(wxS("/tree/splitter"), 1000);
+        Kestrel__Frame* frame = MakeFrame();
+        RestoreFrameGeometry(frame);
+        frame->Show();
+        EXPECT_TRUE(PumpUntil([&] { return frame->GetSize() == wxSize(1200, 800); }));
+        return frame;
+    }
+};
+
+TEST_F(WideSashTest, SashWiderThanTheBuiltWindowIsKeptOnceTheWindowIsRestored)
+{
+    Kestrel__Frame* frame = ShowRestored();
     Pump(50);
     EXPECT_EQ(frame->GetSplitter()->GetSashPosition(), 1000);
+}
+
+// Moving the sash is the user's new choice: the close stores it, not the place it had at start.
+using WideSashSerial = WideSashTest;
+
+TEST_F(WideSashSerial, SashTheUserDragsIsStoredAtClose)
+{
+    Kestrel__Frame* frame = ShowRestored();
+    wxSplitterWindow* splitter = frame->GetSplitter();
+    ASSERT_TRUE(PumpUntil([&] { return splitter->GetSashPosition() == 1000; }));
+    frame->Raise();
+    Pump(50);
+
+    const int y = splitter->GetClientSize().y / 2;
+    wxUIActionSimulator mouse;
+    ASSERT_TRUE(mouse.MouseMove(splitter->ClientToScreen(wxPoint(1000 + splitter->GetSashSize() / 2, y))));
+    Pump(50);
+    mouse.MouseDown();
+    Pump(50);
+    mouse.MouseMove(splitter->ClientToScreen(wxPoint(800, y)));
+    Pump(50);
+    mouse.MouseMove(splitter->ClientToScreen(wxPoint(600, y)));
+    Pump(50);
+    mouse.MouseUp();
+    ASSERT_TRUE(PumpUntil([&] { return splitter->GetSashPosition() < 700; })) << splitter->GetSashPosition();
+    const int dragged = splitter->GetSashPosition();
+
+    frame->Close();
+    EXPECT_EQ(ConfigReadLong(wxS("/tree/splitter"), -1), dragged);
 }
