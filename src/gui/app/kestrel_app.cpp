@@ -3,6 +3,7 @@
 #include <wx/sysopt.h>
 #include <wx/utils.h>
 
+#include "core/app/file_name_encoding.h"
 #include "core/app/http_client.h"
 #include "core/app/secret_store.h"
 #include "core/tags/save_journal.h"
@@ -13,6 +14,7 @@
 
 bool Kestrel__App::OnInit()
 {
+    UseLosslessFileNames();
     SetVendorName(wxS("Bramblesoft"));
     SetAppName(wxS("Kestrel"));
     wxSystemOptions::SetOption(wxS("mac.listctrl.always_use_generic"), 1);
@@ -22,7 +24,8 @@ bool Kestrel__App::OnInit()
 
     auto* frame = new Kestrel__Frame(nullptr, wxS("Kestrel"));
     if (!undoneSaves.empty())
-        frame->SetStatusText(wxJoin(wxArrayString(undoneSaves.size(), undoneSaves.data()), wxUniChar(' '), wxUniChar(0)));
+        frame->SetStatusText(
+            wxJoin(wxArrayString(undoneSaves.size(), undoneSaves.data()), wxUniChar(' '), wxUniChar(0)));
     if (!startFolder.empty())
         frame->SelectFolder(startFolder);
     RestoreFrameGeometry(frame);
