@@ -7,6 +7,8 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
+#include "gui/list/context_menu_point.h"
+
 wxIMPLEMENT_CLASS(wxCheckListCtrl, wxListCtrl);
 
 wxBEGIN_EVENT_TABLE(wxCheckListCtrl, wxListCtrl) EVT_CONTEXT_MENU(wxCheckListCtrl::OnContextMenu)
@@ -160,13 +162,8 @@ void wxCheckListCtrl::OnLeftDown(wxMouseEvent& event)
 
 void wxCheckListCtrl::OnContextMenu(wxContextMenuEvent& event)
 {
-    wxPoint position = event.GetPosition();
-    if (position == wxDefaultPosition)
-        position = wxPoint(GetClientSize().x / 2, GetClientSize().y / 2);
-    else
-        position = ScreenToClient(position);
     std::unique_ptr<wxMenu> menu(CreateCheckMenu());
-    PopupMenu(menu.get(), position);
+    PopupMenu(menu.get(), ContextMenuPoint(*this, event));
 }
 
 void wxCheckListCtrl::OnCheckSelected(wxCommandEvent& event)
