@@ -6,6 +6,7 @@
 
 #include "cli_output.h"
 #include "commands.h"
+#include "core/tags/save_journal.h"
 
 namespace
 {
@@ -36,6 +37,9 @@ int main(int argc, char** argv)
         PrintError(wxS("kestrel-cli: cannot start the wxWidgets base library\n"));
         return int(CliStatus::Failed);
     }
+    // Before anything reads a file: a save that was killed halfway is undone.
+    for (const wxString& message : RollBackInterruptedSaves())
+        PrintError(wxS("kestrel-cli: ") + message + wxS("\n"));
     if (argc < 2)
     {
         PrintError(wxS("kestrel-cli: no command given (see kestrel-cli --help)\n"));

@@ -708,6 +708,13 @@ protected:
         return bytes;
     }
 
+    FileIdentity Identity() const
+    {
+        struct stat info;
+        stat(m_path.c_str(), &info);
+        return FileIdentity::Of(info);
+    }
+
     TagOverwrite HeaderOverwrite() const
     {
         TagOverwrite overwrite;
@@ -734,7 +741,7 @@ TEST_F(SameSizeOverwrite, WritesOnlyTheRegionIntoTheSameFile)
     wxString error;
 
     EXPECT_EQ(OverwriteSameSize(
-                  m_path, overwrite, [&] { return ++checks > 0; }, error),
+                  m_path, overwrite, Identity(), [&] { return ++checks > 0; }, error),
               OverwriteOutcome::Written);
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(error, wxString());
@@ -781,7 +788,7 @@ TEST_F(SameSizeOverwrite, LeavesAloneWhatItCannotOverwriteSafely)
         bool checked = false;
         wxString error;
         EXPECT_EQ(OverwriteSameSize(
-                      m_path, overwrite, [&] { return checked = true; }, error),
+                      m_path, overwrite, Identity(), [&] { return checked = true; }, error),
                   OverwriteOutcome::NotEligible);
         EXPECT_FALSE(checked);
         EXPECT_EQ(error, wxString());
@@ -798,7 +805,7 @@ TEST_F(SameSizeOverwrite, AFailedCheckPutsTheOldBytesBack)
         return false;
     };
 
-    EXPECT_EQ(OverwriteSameSize(m_path, HeaderOverwrite(), failingCheck, error), OverwriteOutcome::Failed);
+    EXPECT_EQ(OverwriteSameSize(m_path, HeaderOverwrite(), Identity(), failingCheck, error), OverwriteOutcome::Failed);
     EXPECT_EQ(seenByCheck.substr(0, 10), "HEADERnnnn") << "the check reads the new bytes";
     EXPECT_TRUE(SameBytes(ReadFile(m_path), m_before));
     EXPECT_FALSE(error.empty());

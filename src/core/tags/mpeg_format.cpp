@@ -86,3 +86,10 @@ void MpegFormat::Reopen()
     m_audio.reset();
     m_file = OpenMpegTags(Path());
 }
+
+void MpegFormat::TakeFileFrom(TagLibFormat& other)
+{
+    auto& same = static_cast<MpegFormat&>(other);
+    m_file = std::move(same.m_file);
+    m_audio = std::move(same.m_audio);
+}

@@ -31,6 +31,7 @@ protected:
     long long AudioPayloadSize() const override;
     std::unique_ptr<TagLibFormat> OpenSameKind(const wxString& path) const override;
     void Reopen() override;
+    void TakeFileFrom(TagLibFormat& other) override;
 
 private:
     // The version the ID3v2 tag is written in: the one it has on disk, so that a save changes
