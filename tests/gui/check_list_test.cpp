@@ -81,7 +81,12 @@ protected:
     wxCheckListCtrl* m_list = nullptr;
 };
 
-TEST_F(CheckList, ClickOnTheBoxTogglesAndOnTheTextOnlySelects)
+// Clicks through the X server: alone, so that no other test's window takes them.
+class CheckListSerial : public CheckList
+{
+};
+
+TEST_F(CheckListSerial, ClickOnTheBoxTogglesAndOnTheTextOnlySelects)
 {
     ClickAt(RowPoint(1, wxLIST_HITTEST_ONITEMICON));
     EXPECT_TRUE(PumpUntil([&] { return !m_list->IsChecked(1); })) << "a click on the box unchecks";
