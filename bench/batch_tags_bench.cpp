@@ -20,6 +20,7 @@
 #include "core/ops/track_numbering.h"
 
 namespace fs = std::filesystem;
+using benchfiles::SaveV2;
 using benchfiles::Seconds;
 
 namespace
@@ -31,12 +32,6 @@ void CountFailures(const std::vector<std::vector<TagWriteResult>>& results)
 {
     for (const std::vector<TagWriteResult>& file : results)
         failures += AllSaved(file) ? 0 : 1;
-}
-
-bool SaveV2(TagLib::MPEG::File& file)
-{
-    return file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
-                     TagLib::File::DoNotDuplicate);
 }
 
 // Numbers as the numbering does: start again at `first`, one more per file.

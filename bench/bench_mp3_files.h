@@ -31,6 +31,13 @@ inline void SetThree(TagLib::Tag* tag, const std::string& values)
     tag->setAlbum(TagLib::String("Album " + values, TagLib::String::UTF8));
 }
 
+// The save of a bare TagLib loop: the ID3v2 tag in place, as version 2.4.
+inline bool SaveV2(TagLib::MPEG::File& file)
+{
+    return file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
+                     TagLib::File::DoNotDuplicate);
+}
+
 // COUNT files of about SIZE_KB (the template's audio repeated) with both ID3 tags, named
 // `prefix` + index + ".mp3"; exits when the template cannot be read.
 inline std::vector<std::string> MakeMp3Files(const std::filesystem::path& folder, long count, long sizeKb,

@@ -30,6 +30,7 @@
 #include "gui/nav/combo_box.h"
 #include "gui/nav/mon_arbo.h"
 #include "gui/ops/book_ids.h"
+#include "gui/ops/modal_frame.h"
 #include "gui/ops/mon_book.h"
 #include "gui/ops/rename_page.h"
 #include "gui/ops/rename_preview.h"

@@ -36,6 +36,7 @@
 
 namespace fs = std::filesystem;
 using benchfiles::MakeMp3Files;
+using benchfiles::SaveV2;
 using benchfiles::Seconds;
 using benchfiles::SetThree;
 
