@@ -13,7 +13,8 @@ namespace
 {
 std::vector<CliCommand> Commands()
 {
-    return {ListCommand(), SetCommand(), CopyTagsCommand(), OrganizeCommand()};
+    return {ListCommand(),   SetCommand(),       CopyTagsCommand(), OrganizeCommand(),
+            RenameCommand(), FromNamesCommand(), NumberCommand()};
 }
 
 void PrintUsage(const std::vector<CliCommand>& commands)
