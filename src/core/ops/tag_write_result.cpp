@@ -30,3 +30,11 @@ TagWriteResult FailedWrite(const wxString& path, int tagVersion, const wxString&
 {
     return TagWriteResult{path, false, message, ValuesOnDisk(path, tagVersion)};
 }
+
+bool AllSaved(const std::vector<TagWriteResult>& results)
+{
+    for (const TagWriteResult& result : results)
+        if (!result.ok)
+            return false;
+    return true;
+}
