@@ -188,9 +188,9 @@ protected:
 
 TEST_F(WideSashTest, SashWiderThanTheBuiltWindowIsKeptOnceTheWindowIsRestored)
 {
-    Kestrel__Frame* frame = ShowRestored();
-    Pump(50);
-    EXPECT_EQ(frame->GetSplitter()->GetSashPosition(), 1000);
+    wxSplitterWindow* splitter = ShowRestored()->GetSplitter();
+    // The splitter takes its new width some time after the window.
+    EXPECT_TRUE(PumpUntil([&] { return splitter->GetSashPosition() == 1000; })) << splitter->GetSashPosition();
 }
 
 // Moving the sash is the user's new choice: the close stores it, not the place it had at start.

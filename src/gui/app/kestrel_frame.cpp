@@ -87,12 +87,7 @@ Kestrel__Frame::Kestrel__Frame(wxWindow* parent, const wxString& title)
 
     const long sash = ConfigReadLong(wxS("/tree/splitter"), -1);
     if (sash != -1)
-    {
-        m_storedSash = static_cast<int>(sash);
-        m_splitter->SetSashPosition(m_storedSash);
-        m_splitter->Bind(wxEVT_SIZE, &Kestrel__Frame::OnSplitterSize, this);
-        m_splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &Kestrel__Frame::OnSashMoved, this);
-    }
+        m_splitter->SetSashPosition(static_cast<int>(sash));
 
     if (splash)
         splash->Destroy();
@@ -200,7 +195,7 @@ void Kestrel__Frame::PlaceNotebook(wxWindow* notebook)
 void Kestrel__Frame::SaveState()
 {
     SaveFrameGeometry(this);
-    ConfigWriteLong(wxS("/tree/splitter"), m_storedSash != -1 ? m_storedSash : m_splitter->GetSashPosition());
+    ConfigWriteLong(wxS("/tree/splitter"), m_splitter->GetSashPosition());
     if (m_listCtrlPanel)
         m_listCtrlPanel->GetChoicebook()->GetList(PageMp3V2)->SaveColumnWidths();
     if (m_book)
@@ -212,20 +207,6 @@ void Kestrel__Frame::OnClose(wxCloseEvent& event)
     SaveState();
     Destroy();
     m_endProcess();
-}
-
-void Kestrel__Frame::OnSplitterSize(wxSizeEvent& event)
-{
-    // Before the splitter lays its panes out at the new width.
-    if (m_storedSash != -1)
-        m_splitter->SetSashPosition(m_storedSash, false);
-    event.Skip();
-}
-
-void Kestrel__Frame::OnSashMoved(wxSplitterEvent& event)
-{
-    m_storedSash = -1;
-    event.Skip();
 }
 
 void Kestrel__Frame::OnQuit(wxCommandEvent& event)

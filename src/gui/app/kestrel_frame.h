@@ -89,8 +89,6 @@ private:
     void ShowHistoryInPathCombo(const wxArrayString& entries);
 
     void OnClose(wxCloseEvent& event);
-    void OnSplitterSize(wxSizeEvent& event);
-    void OnSashMoved(wxSplitterEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
@@ -105,10 +103,6 @@ private:
     wxMenuItem* m_historyItem = nullptr;
     wxMenu* m_editMenu = nullptr;
     wxSplitterWindow* m_splitter = nullptr;
-    // The sash place the last close stored, put back at every new width of the splitter until
-    // the user moves the sash: the window is built at its smallest width, the splitter narrows
-    // the sash to fit, and the width the window had arrives later, from the window manager.
-    int m_storedSash = -1;
     wxPanel* m_folderPane = nullptr;
     wxBoxSizer* m_folderSizer = nullptr;
     ListCtrlPanel* m_listCtrlPanel = nullptr;
