@@ -33,6 +33,17 @@ TagWriteResult SaveTagEditInto(MusicFormat& format, const wxString& path, int ta
     return SaveAndReadBack(format, path, tagVersion);
 }
 
+TagWriteResult PlanTagEditInto(MusicFormat& format, const wxString& path, const TagEdit& edit)
+{
+    const wxString obstacle = format.SaveObstacle();
+    if (!obstacle.empty())
+        return TagWriteResult{path, false, obstacle, ReadTagValues(format)};
+    for (TagField field : kTagWriteOrder)
+        if (edit[field])
+            WriteTagField(format, field, *edit[field]);
+    return TagWriteResult{path, true, wxString(), ReadTagValues(format)};
+}
+
 TagWriteResult SaveTagEditInFile(const wxString& path, int tagVersion, const TagEdit& edit)
 {
     const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(tagVersion);

@@ -163,6 +163,13 @@ private:
     bool m_tagExpected = true;
 };
 
+wxString TagLibFormat::SaveObstacle() const
+{
+    if (!IsOpen())
+        return wxGetTranslation(wxS("The file could not be read, so its tag cannot be saved."));
+    return RewriteObstacle(m_path);
+}
+
 bool TagLibFormat::Save()
 {
     m_saveError.clear();
