@@ -6,6 +6,7 @@
 
 #include "cli_output.h"
 #include "commands.h"
+#include "core/app/file_name_encoding.h"
 #include "core/tags/save_journal.h"
 
 namespace
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
         PrintError(wxS("kestrel-cli: cannot start the wxWidgets base library\n"));
         return int(CliStatus::Failed);
     }
+    UseLosslessFileNames();
     // Before anything reads a file: a save that was killed halfway is undone.
     for (const wxString& message : RollBackInterruptedSaves())
         PrintError(wxS("kestrel-cli: ") + message + wxS("\n"));
