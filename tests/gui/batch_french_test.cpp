@@ -22,6 +22,11 @@ protected:
     void SetUp() override
     {
         BookTest::SetUp();
+        // The catalogs are looked up in the "po" folder of the working folder; the build
+        // folder holds the compiled ones.
+        m_previousFolder = wxGetCwd();
+        ASSERT_TRUE(wxSetWorkingDirectory(wxS(KESTREL_BUILD_DIR)));
+        ASSERT_TRUE(wxFileExists(wxS(KESTREL_BUILD_DIR "/po/fr/kestrel.mo")));
         m_locale = std::make_unique<wxLocale>();
         ASSERT_TRUE(SetUpLanguage(*m_locale, wxLANGUAGE_FRENCH));
         AddMusic("id3v1v2.mp3", wxS("a.mp3"));
@@ -35,9 +40,11 @@ protected:
     {
         BookTest::TearDown();
         m_locale.reset();  // the other tests of the binary speak English again
+        wxSetWorkingDirectory(m_previousFolder);
     }
 
     std::unique_ptr<wxLocale> m_locale;
+    wxString m_previousFolder;
 };
 
 TEST_F(BatchInFrench, ThePreviewItsResultsAndTheAutoTrackWindow)

@@ -84,7 +84,14 @@ trace=$scratch/trace
   exec strace -f -qq -s 4096 -e trace=openat,execve -e signal=none -o "$trace" "$installed/bin/kestrel"
 ) &
 pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrel$' | head -n1) || fail "no main window"
+# Asked again until it answers: a window that goes while xdotool walks the tree (the splash
+# screen) makes that search fail with BadWindow.
+window=
+for _ in $(seq 60); do
+  window=$(xdotool search --onlyvisible --name '^Kestrel$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+  sleep 0.5
+done
+[ -n "$window" ] || fail "no main window"
 xdotool windowfocus "$window" && sleep 0.5 && xdotool key F1
 guide=$installed/share/kestrel/doc/en/docKS.pdf
 for _ in $(seq 100); do
