@@ -23,6 +23,8 @@ if [ -z "${DISPLAY:-}" ]; then
   until [ -s "$f" ]; do sleep 0.1; done; export DISPLAY=":$(head -n1 "$f")"
 fi
 export NO_AT_BRIDGE=1 GDK_BACKEND=x11 XDG_CONFIG_HOME="$(mktemp -d)"
+# gui_scan_bench runs from bench/, away from the tag reader beside the programs.
+export KESTREL_READER="$build/kestrel-reader"
 
 now() { date +%s.%N; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }

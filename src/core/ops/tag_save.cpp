@@ -2,11 +2,15 @@
 
 #include <wx/intl.h>
 
+#include "core/tags/unreadable_files.h"
+
 namespace
 {
 
 TagWriteResult SaveOne(const wxString& path, int tagVersion, const TagEdit& edit)
 {
+    if (IsMarkedUnreadable(path))
+        return UnreadableWrite(path);
     const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(tagVersion);
     if (!format)
         return FailedWrite(path, tagVersion, _("Not a supported music file."));

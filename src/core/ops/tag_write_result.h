@@ -21,3 +21,7 @@ TagWriteResult SaveAndReadBack(MusicFormat& format, const wxString& path, int ta
 
 // A failure for a file that could not be handled at all; the fields are what it holds.
 TagWriteResult FailedWrite(const wxString& path, int tagVersion, const wxString& message);
+
+// The failure for a file whose reading took a reader process down (unreadable_files.h): it is
+// not opened, and its fields show empty.
+TagWriteResult UnreadableWrite(const wxString& path);
