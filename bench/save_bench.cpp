@@ -187,6 +187,30 @@ Audio AudioOf(TagLib::MPEG::File& file)
     return audio;
 }
 
+// The TagLib calls of MusicFormat::Save's writer, with no overwrite offered: the copy (or
+// the file) opened, changed and saved, then opened again and checked.
+class ThreeFieldWriter : public TagWriter
+{
+public:
+    ThreeFieldWriter(const wxString& file, const Fields& fields, const Audio& before)
+        : m_file(file.fn_str().data(), true, TagLib::AudioProperties::Average), m_fields(fields), m_before(before)
+    {
+        SetThree(*m_file.ID3v2Tag(true), m_fields);
+    }
+    std::optional<TagOverwrite> SameSizeWrite() override { return std::nullopt; }
+    bool Write() override { return SaveId3v2(m_file); }
+    bool Check(const wxString& written) override
+    {
+        TagLib::MPEG::File file(written.fn_str().data(), true, TagLib::AudioProperties::Average);
+        return file.isValid() && file.hasID3v2Tag() && AudioOf(file) == m_before;
+    }
+
+private:
+    TagLib::MPEG::File m_file;
+    const Fields& m_fields;
+    Audio m_before;
+};
+
 // The sequence of TagLib calls MusicFormat::Save makes when it copies: the file opened as
 // the editor opens it, the copy opened, changed and saved, the copy opened again and checked,
 // and the result read back.
@@ -203,17 +227,12 @@ long CopyPath(const std::vector<std::string>& paths, const Fields& fields, doubl
             before = AudioOf(original);
         }
         TagRewrite rewrite;
-        rewrite.write = [&](const wxString& copy) {
-            TagLib::MPEG::File file(copy.fn_str().data(), true, TagLib::AudioProperties::Average);
-            SetThree(*file.ID3v2Tag(true), fields);
-            return SaveId3v2(file);
-        };
-        rewrite.check = [&](const wxString& copy) {
-            TagLib::MPEG::File file(copy.fn_str().data(), true, TagLib::AudioProperties::Average);
-            return file.isValid() && file.hasID3v2Tag() && AudioOf(file) == before;
+        rewrite.open = [&](const wxString& file, wxString&) -> std::unique_ptr<TagWriter> {
+            return std::make_unique<ThreeFieldWriter>(file, fields, before);
         };
         wxString error;
-        const bool saved = RewriteFileSafely(wxString::FromUTF8(path), rewrite, error);
+        std::unique_ptr<TagWriter> checked;
+        const bool saved = RewriteFileSafely(wxString::FromUTF8(path), rewrite, error, checked);
         TagLib::MPEG::File reread(path.c_str(), true, TagLib::AudioProperties::Average);
         failures += saved && reread.ID3v2Tag()->title() == Text(fields.title) ? 0 : 1;
     }

@@ -4,7 +4,7 @@ find_program(MSGFMT msgfmt REQUIRED)
 find_program(GROFF groff REQUIRED)
 
 set(KESTREL_RES_OUTPUTS)
-foreach(picture splashscreen.png disquette.png kestrel.png)
+foreach(picture splashscreen.png disquette.png kestrel.png options_general.png options_advanced.png)
   set(out ${CMAKE_BINARY_DIR}/${picture})
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/res/${picture} ${out}

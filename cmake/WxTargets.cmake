@@ -20,4 +20,4 @@ function(kestrel_wx_target name libs)
 endfunction()
 
 kestrel_wx_target(wx_base base)
-kestrel_wx_target(wx_gui "std,net")
+kestrel_wx_target(wx_gui std)

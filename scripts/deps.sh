@@ -9,7 +9,10 @@ packages=(
   libgtest-dev googletest
   gettext groff
   xvfb xauth
-  python3
+  python3 python3-mutagen
+  # keyring (proxy password) and HTTP client (update check); the tests' private session bus
+  # with its own keyring; service names for proxy ports
+  libsecret-1-dev libcurl4-openssl-dev dbus-daemon gnome-keyring netbase
 )
 
 missing=()

@@ -22,4 +22,12 @@ for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$displayfile")"
 
-ctest --test-dir "$here/${KESTREL_BUILD_DIR:-build}" --output-on-failure -j"$(nproc)" --timeout 300
+# The keyring tests need a real keyring: a private session bus with its own unlocked
+# gnome-keyring, both ending with the run.
+with_keyring() {
+    dbus-run-session -- bash -c \
+        'printf %s kestrel-tests | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec "$@"' \
+        with_keyring "$@"
+}
+
+with_keyring ctest --test-dir "$here/${KESTREL_BUILD_DIR:-build}" --output-on-failure -j"$(nproc)" --timeout 300

@@ -48,15 +48,3 @@ bool OutputOk()
 {
     return fflush(stdout) == 0 && !ferror(stdout);
 }
-
-int UsageError(const wxString& command, const wxString& message)
-{
-    PrintError(wxS("kestrel-cli ") + command + wxS(": ") + message + wxS(" (see kestrel-cli ") + command +
-               wxS(" --help)\n"));
-    return 2;
-}
-
-bool IsHelpOption(const wxString& argument)
-{
-    return argument == wxS("--help") || argument == wxS("-h");
-}

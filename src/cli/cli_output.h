@@ -15,10 +15,3 @@ wxString EscapeCliCell(const wxString& cell);
 
 // Whether everything written to stdout so far reached it.
 bool OutputOk();
-
-// A bad invocation of `command`: one line on stderr naming the command and where its help
-// is; returns the exit status for it.
-int UsageError(const wxString& command, const wxString& message);
-
-// Whether the argument asks for help.
-bool IsHelpOption(const wxString& argument);

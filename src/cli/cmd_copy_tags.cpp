@@ -3,7 +3,6 @@
 
 #include <wx/tokenzr.h>
 
-#include "cli_output.h"
 #include "commands.h"
 #include "core/ops/apply_case.h"
 #include "core/ops/ops_settings.h"
@@ -32,7 +31,6 @@ const wchar_t* const copyTagsHelp =
 
 struct CopyTagsRequest
 {
-    bool directionGiven = false;
     TagCopyDirection direction = TagCopyDirection::V2ToV1;
     TagCopyOptions options;
     std::vector<wxString> files;
@@ -78,75 +76,52 @@ wxString ParseCase(const wxString& name, int& mode)
     return wxS("--case takes none, lower, upper or capitalize, not ") + name;
 }
 
-wxString ParseOption(const CliArgs& args, size_t& i, CopyTagsRequest& request)
-{
-    const wxString& arg = args[i];
-    if (arg == wxS("--only-blank"))
-    {
-        request.options.onlyBlankTargets = true;
-        return wxString();
-    }
-    if (arg == wxS("--skip-blank-source"))
-    {
-        request.options.skipBlankSource = true;
-        return wxString();
-    }
-    if (arg != wxS("--fields") && arg != wxS("--case"))
-        return wxS("unknown option ") + arg;
-    if (i + 1 >= args.size())
-        return arg + wxS(" needs a value");
-    const wxString& value = args[++i];
-    return arg == wxS("--fields") ? ParseFields(value, request.options) : ParseCase(value, request.options.caseMode);
-}
-
 // Empty message: the request is complete.
-wxString ParseArguments(const CliArgs& args, CopyTagsRequest& request)
+wxString ParseCopyTags(const CliArguments& args, CopyTagsRequest& request)
 {
     request.options.copy.fill(true);
-    bool filesOnly = false;
-    for (size_t i = 0; i < args.size(); ++i)
+    request.options.onlyBlankTargets = args.Has(wxS("--only-blank"));
+    request.options.skipBlankSource = args.Has(wxS("--skip-blank-source"));
+    if (const std::optional<wxString> fields = args.Value(wxS("--fields")))
     {
-        const wxString& arg = args[i];
-        if (!filesOnly && arg == wxS("--"))
-        {
-            filesOnly = true;
-        }
-        else if (!filesOnly && arg.StartsWith(wxS("-")) && arg != wxS("-"))
-        {
-            const wxString problem = ParseOption(args, i, request);
-            if (!problem.empty())
-                return problem;
-        }
-        else if (!request.directionGiven)
-        {
-            if (arg != wxS("v2-to-v1") && arg != wxS("v1-to-v2"))
-                return wxS("the direction is v2-to-v1 or v1-to-v2, not ") + arg;
-            request.direction = arg == wxS("v2-to-v1") ? TagCopyDirection::V2ToV1 : TagCopyDirection::V1ToV2;
-            request.directionGiven = true;
-        }
-        else
-        {
-            request.files.push_back(arg);
-        }
+        const wxString problem = ParseFields(*fields, request.options);
+        if (!problem.empty())
+            return problem;
     }
-    if (!request.directionGiven)
+    if (const std::optional<wxString> mode = args.Value(wxS("--case")))
+    {
+        const wxString problem = ParseCase(*mode, request.options.caseMode);
+        if (!problem.empty())
+            return problem;
+    }
+    const std::vector<wxString>& operands = args.Operands();
+    if (operands.empty())
         return wxS("no direction given");
-    return request.files.empty() ? wxString(wxS("no file given")) : wxString();
+    if (operands[0] != wxS("v2-to-v1") && operands[0] != wxS("v1-to-v2"))
+        return wxS("the direction is v2-to-v1 or v1-to-v2, not ") + operands[0];
+    request.direction = operands[0] == wxS("v2-to-v1") ? TagCopyDirection::V2ToV1 : TagCopyDirection::V1ToV2;
+    request.files.assign(operands.begin() + 1, operands.end());
+    if (request.files.empty())
+        return wxS("no file given");
+    if (request.options.caseMode == CaseCapitalizeWords)
+        request.options.capitalizeSymbols = ReadCapitalizeSymbols();
+    return wxString();
+}
+
+CliStatus RunCopyTags(const CopyTagsRequest& request)
+{
+    return PrintTagWriteResults(CopyTags(request.files, request.direction, request.options));
 }
 }  // namespace
 
-int RunCopyTags(const CliArgs& args)
+CliCommand CopyTagsCommand()
 {
-    if (args.size() == 1 && IsHelpOption(args[0]))
-    {
-        PrintOut(copyTagsHelp);
-        return 0;
-    }
-    CopyTagsRequest request;
-    const wxString problem = ParseArguments(args, request);
-    if (!problem.empty())
-        return UsageError(wxS("copy-tags"), problem);
-    if (request.options.caseMode == CaseCapitalizeWords)
-        request.options.capitalizeSymbols = ReadCapitalizeSymbols();
-    return PrintTagWriteResults(wxS("copy-tags"), CopyTags(request.files, request.direction, request.options));
+    return MakeCliCommand<CopyTagsRequest>({L"copy-tags",
+                                            L"copy fields between the ID3v2 and ID3v1 tags of MP3 files",
+                                            copyTagsHelp,
+                                            {{L"--fields", CliOptionKind::Value},
+                                             {L"--case", CliOptionKind::Value},
+                                             {L"--only-blank", CliOptionKind::Flag},
+                                             {L"--skip-blank-source", CliOptionKind::Flag}}},
+                                           ParseCopyTags, RunCopyTags);
 }

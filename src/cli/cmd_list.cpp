@@ -41,20 +41,18 @@ struct ListRequest
 };
 
 // Empty message: the request is complete.
-wxString ParseArguments(const CliArgs& args, ListRequest& request)
+wxString ParseList(const CliArguments& args, ListRequest& request)
 {
-    for (const wxString& arg : args)
-    {
-        if (arg == wxS("--no-recursive"))
-            request.recursive = false;
-        else if (arg.StartsWith(wxS("-")) && arg != wxS("-"))
-            return wxS("unknown option ") + arg;
-        else if (!request.folder.empty())
-            return wxS("more than one folder given");
-        else
-            request.folder = arg;
-    }
-    return request.folder.empty() ? wxString(wxS("no folder given")) : wxString();
+    request.recursive = !args.Has(wxS("--no-recursive"));
+    const std::vector<wxString>& operands = args.Operands();
+    if (operands.empty())
+        return wxS("no folder given");
+    if (operands.size() > 1)
+        return wxS("more than one folder given");
+    request.folder = operands[0];
+    if (!wxDirExists(request.folder))
+        return wxS("no such folder: ") + request.folder;
+    return wxString();
 }
 
 // The folder as the directory tree would hand it over: absolute, without a trailing
@@ -95,6 +93,7 @@ void AppendRowLine(std::string& out, const std::string& label, std::string_view 
     out.append(packed, start, std::string_view::npos);
     out += '\n';
 }
+
 // One line on stderr per file the readers could not read, in path order.
 void ReportUnreadable(const std::vector<wxString>& files, std::vector<UnreadableFile> unreadable)
 {
@@ -104,22 +103,9 @@ void ReportUnreadable(const std::vector<wxString>& files, std::vector<Unreadable
         PrintError(wxS("kestrel-cli list: cannot read the tags of ") + files[file.index] +
                    (file.overran ? wxS(": reading took too long\n") : wxS(": the reader stopped on it\n")));
 }
-}  // namespace
 
-int RunList(const CliArgs& args)
+CliStatus RunList(const ListRequest& request)
 {
-    if (args.size() == 1 && IsHelpOption(args[0]))
-    {
-        PrintOut(listHelp);
-        return 0;
-    }
-    ListRequest request;
-    const wxString problem = ParseArguments(args, request);
-    if (!problem.empty())
-        return UsageError(wxS("list"), problem);
-    if (!wxDirExists(request.folder))
-        return UsageError(wxS("list"), wxS("no such folder: ") + request.folder);
-
     const wxString folder = TreeFolder(request.folder);
     const std::vector<wxString> files = CollectMusicFiles(folder, ScanIsRecursive(folder, request.recursive));
     // Pages are printed in page order, so every page's lines wait until the last file is read;
@@ -136,10 +122,15 @@ int RunList(const CliArgs& args)
     for (const std::string& lines : pages)
         PrintOutUtf8(lines);
     ReportUnreadable(files, readers.GetUnreadableFiles());
-    if (!OutputOk())
-    {
-        PrintError(wxS("kestrel-cli list: cannot write the output\n"));
-        return 1;
-    }
-    return 0;
+    return CliStatus::Done;
+}
+}  // namespace
+
+CliCommand ListCommand()
+{
+    return MakeCliCommand<ListRequest>({L"list",
+                                        L"print the rows the music lists show for a folder",
+                                        listHelp,
+                                        {{L"--no-recursive", CliOptionKind::Flag}}},
+                                       ParseList, RunList);
 }

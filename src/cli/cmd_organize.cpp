@@ -13,7 +13,6 @@
 #include "core/ops/organize_plan.h"
 #include "core/ops/tag_values.h"
 #include "core/tags/music_file.h"
-#include "tag_write_output.h"
 
 namespace
 {
@@ -37,51 +36,12 @@ const wchar_t* const organizeHelp =
 
 struct OrganizeRequest
 {
-    bool modeGiven = false;
     OrganizeMode mode = OrganizeMode::Copy;
     bool dryRun = false;
-    std::vector<wxString> operands;  // PATTERN, DEST, FILE...
+    wxString pattern;
+    wxString destination;
+    std::vector<OrganizeRow> rows;
 };
-
-// Empty message: the request is complete.
-wxString ParseArguments(const CliArgs& args, OrganizeRequest& request)
-{
-    bool operandsOnly = false;
-    for (const wxString& arg : args)
-    {
-        if (operandsOnly || !arg.StartsWith(wxS("-")) || arg == wxS("-"))
-        {
-            request.operands.push_back(arg);
-        }
-        else if (arg == wxS("--"))
-        {
-            operandsOnly = true;
-        }
-        else if (arg == wxS("--dry-run"))
-        {
-            request.dryRun = true;
-        }
-        else if (arg == wxS("--copy") || arg == wxS("--move"))
-        {
-            const OrganizeMode mode = arg == wxS("--copy") ? OrganizeMode::Copy : OrganizeMode::Move;
-            if (request.modeGiven && request.mode != mode)
-                return wxS("give either --copy or --move");
-            request.mode = mode;
-            request.modeGiven = true;
-        }
-        else
-        {
-            return wxS("unknown option ") + arg;
-        }
-    }
-    if (!request.modeGiven)
-        return wxS("--copy or --move is needed");
-    if (request.operands.size() < 3)
-        return wxS("PATTERN, DEST and at least one FILE are needed");
-    if (request.operands[0].empty())
-        return wxS("the pattern is empty");
-    return wxString();
-}
 
 // Absolute, with "." and ".." resolved: how the lists and the tree give paths.
 wxString AbsolutePath(const wxString& path)
@@ -158,53 +118,59 @@ bool PlanHasFailures(const OrganizePlan& plan)
             return true;
     return false;
 }
-}  // namespace
 
-int RunOrganize(const CliArgs& args)
+// Empty message: the request is complete; every file was read.
+wxString ParseOrganize(const CliArguments& args, OrganizeRequest& request)
 {
-    if (args.size() == 1 && IsHelpOption(args[0]))
+    const bool copy = args.Has(wxS("--copy"));
+    const bool move = args.Has(wxS("--move"));
+    if (copy == move)
+        return copy ? wxS("give either --copy or --move") : wxS("--copy or --move is needed");
+    request.mode = move ? OrganizeMode::Move : OrganizeMode::Copy;
+    request.dryRun = args.Has(wxS("--dry-run"));
+    const std::vector<wxString>& operands = args.Operands();
+    if (operands.size() < 3)
+        return wxS("PATTERN, DEST and at least one FILE are needed");
+    request.pattern = operands[0];
+    if (request.pattern.empty())
+        return wxS("the pattern is empty");
+    request.destination = AbsoluteFolder(operands[1]);
+    if (!wxDirExists(request.destination))
+        return wxS("no such folder: ") + operands[1];
+    for (size_t i = 2; i < operands.size(); ++i)
     {
-        PrintOut(organizeHelp);
-        return 0;
-    }
-    OrganizeRequest request;
-    const wxString problem = ParseArguments(args, request);
-    if (!problem.empty())
-        return UsageError(wxS("organize"), problem);
-    const wxString destination = AbsoluteFolder(request.operands[1]);
-    if (!wxDirExists(destination))
-        return UsageError(wxS("organize"), wxS("no such folder: ") + request.operands[1]);
-
-    std::vector<OrganizeRow> rows;
-    for (size_t i = 2; i < request.operands.size(); ++i)
-    {
-        const wxString path = AbsolutePath(request.operands[i]);
+        const wxString path = AbsolutePath(operands[i]);
         const MusicFile file(path);
         const std::unique_ptr<MusicFormat> format = file.OpenFormat(file.GetExtension() == wxS("mp3") ? 1 : 0);
         if (!format)
-            return UsageError(wxS("organize"), wxS("not a music file: ") + request.operands[i]);
-        rows.push_back(RowOfFile(path, *format));
+            return wxS("not a music file: ") + operands[i];
+        request.rows.push_back(RowOfFile(path, *format));
     }
+    return wxString();
+}
 
+CliStatus RunOrganize(const OrganizeRequest& request)
+{
     const OrganizePlan plan =
-        BuildOrganizePlan(rows, request.operands[0], destination, request.mode, ReadReplacementText());
-    int status = 0;
+        BuildOrganizePlan(request.rows, request.pattern, request.destination, request.mode, ReadReplacementText());
     if (request.dryRun)
     {
         PrintPlan(plan);
-        status = PlanHasFailures(plan) ? 1 : 0;
+        return PlanHasFailures(plan) ? CliStatus::Failed : CliStatus::Done;
     }
-    else
-    {
-        const std::atomic<bool> stop{false};
-        const OrganizeOutcome outcome =
-            RunOrganizePlan(plan, ReadRemoveEmptyFolders(), OrganizeObserver{{}, PrintRowResult}, stop);
-        status = outcome.errorCount > 0 ? 1 : 0;
-    }
-    if (!OutputOk())
-    {
-        PrintError(wxS("kestrel-cli organize: cannot write the output\n"));
-        return 1;
-    }
-    return status;
+    const std::atomic<bool> stop{false};
+    const OrganizeOutcome outcome =
+        RunOrganizePlan(plan, ReadRemoveEmptyFolders(), OrganizeObserver{{}, PrintRowResult}, stop);
+    return outcome.errorCount > 0 ? CliStatus::Failed : CliStatus::Done;
+}
+}  // namespace
+
+CliCommand OrganizeCommand()
+{
+    return MakeCliCommand<OrganizeRequest>(
+        {L"organize",
+         L"copy or move music files into folders built from their tags",
+         organizeHelp,
+         {{L"--copy", CliOptionKind::Flag}, {L"--move", CliOptionKind::Flag}, {L"--dry-run", CliOptionKind::Flag}}},
+        ParseOrganize, RunOrganize);
 }

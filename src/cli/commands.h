@@ -1,22 +1,17 @@
 #pragma once
-// The subcommands of kestrel-cli. Each gets the arguments that follow its name, prints its
-// own help for "--help", and returns the exit status: 0 done, 1 failed, 2 bad arguments or
-// missing input (with one line on stderr).
+// The commands of kestrel-cli, in the order `kestrel-cli --help` lists them (see cli_command.h
+// for how a command is added).
 
-#include <vector>
-
-#include <wx/string.h>
-
-using CliArgs = std::vector<wxString>;
+#include "cli_command.h"
 
 // kestrel-cli list [--no-recursive] FOLDER
-int RunList(const CliArgs& args);
+CliCommand ListCommand();
 
 // kestrel-cli set [--tag v1|v2] [--title T] [--artist A] [--album A] [--genre G] [--year N] [--track N] FILE...
-int RunSet(const CliArgs& args);
+CliCommand SetCommand();
 
 // kestrel-cli copy-tags v2-to-v1|v1-to-v2 [--fields LIST] [--only-blank] [--skip-blank-source] [--case MODE] FILE...
-int RunCopyTags(const CliArgs& args);
+CliCommand CopyTagsCommand();
 
 // kestrel-cli organize --copy|--move [--dry-run] PATTERN DEST FILE...
-int RunOrganize(const CliArgs& args);
+CliCommand OrganizeCommand();

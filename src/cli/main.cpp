@@ -1,35 +1,29 @@
-// kestrel-cli: Kestrel's scripting face. Dispatches to one subcommand per file (cmd_*.cpp).
+// kestrel-cli: Kestrel's scripting face. Dispatches to one command per file (cmd_*.cpp).
 
-#include <cstring>
+#include <vector>
 
 #include <wx/init.h>
 
 #include "cli_output.h"
 #include "commands.h"
+#include "core/tags/save_journal.h"
 
 namespace
 {
-struct Command
+std::vector<CliCommand> Commands()
 {
-    const wchar_t* name;
-    const wchar_t* summary;
-    int (*run)(const CliArgs& args);
-};
+    return {ListCommand(), SetCommand(), CopyTagsCommand(), OrganizeCommand()};
+}
 
-const Command commands[] = {
-    {L"list", L"print the rows the music lists show for a folder", RunList},
-    {L"set", L"write tag fields into files, as the tag editor's save does", RunSet},
-    {L"copy-tags", L"copy fields between the ID3v2 and ID3v1 tags of MP3 files", RunCopyTags},
-    {L"organize", L"copy or move music files into folders built from their tags", RunOrganize},
-};
-
-void PrintUsage()
+void PrintUsage(const std::vector<CliCommand>& commands)
 {
     wxString text = wxS("Usage: kestrel-cli COMMAND [ARGUMENTS...]\n"
                         "       kestrel-cli COMMAND --help\n\n"
-                        "Reads and edits the tags of music files as Kestrel does.\n\nCommands:\n");
-    for (const Command& command : commands)
-        text += wxString::Format(wxS("  %-12s %s\n"), command.name, command.summary);
+                        "Reads and edits the tags of music files as Kestrel does. Options and\n"
+                        "files may come in any order; \"--\" ends the options; a value may also be\n"
+                        "given as --option=VALUE.\n\nCommands:\n");
+    for (const CliCommand& command : commands)
+        text += wxString::Format(wxS("  %-12s %s\n"), command.Name(), command.Summary());
     PrintOut(text);
 }
 }  // namespace
@@ -40,25 +34,29 @@ int main(int argc, char** argv)
     if (!initializer.IsOk())
     {
         PrintError(wxS("kestrel-cli: cannot start the wxWidgets base library\n"));
-        return 1;
+        return int(CliStatus::Failed);
     }
+    // Before anything reads a file: a save that was killed halfway is undone.
+    for (const wxString& message : RollBackInterruptedSaves())
+        PrintError(wxS("kestrel-cli: ") + message + wxS("\n"));
     if (argc < 2)
     {
         PrintError(wxS("kestrel-cli: no command given (see kestrel-cli --help)\n"));
-        return 2;
+        return int(CliStatus::BadArguments);
     }
+    const std::vector<CliCommand> commands = Commands();
     const wxString name(argv[1], *wxConvFileName);
     if (IsHelpOption(name))
     {
-        PrintUsage();
-        return 0;
+        PrintUsage(commands);
+        return int(CliStatus::Done);
     }
-    CliArgs args;
+    std::vector<wxString> args;
     for (int i = 2; i < argc; ++i)
         args.emplace_back(argv[i], *wxConvFileName);
-    for (const Command& command : commands)
-        if (name == command.name)
-            return command.run(args);
+    for (const CliCommand& command : commands)
+        if (name == command.Name())
+            return command.Run(args);
     PrintError(wxS("kestrel-cli: unknown command \"") + name + wxS("\" (see kestrel-cli --help)\n"));
-    return 2;
+    return int(CliStatus::BadArguments);
 }

@@ -2,7 +2,7 @@
 
 #include "cli_output.h"
 
-int PrintTagWriteResults(const wxString& command, const std::vector<TagWriteResult>& results)
+CliStatus PrintTagWriteResults(const std::vector<TagWriteResult>& results)
 {
     bool allSaved = true;
     for (const TagWriteResult& result : results)
@@ -15,10 +15,5 @@ int PrintTagWriteResults(const wxString& command, const std::vector<TagWriteResu
         PrintOut(line + wxS("\n"));
         allSaved = allSaved && result.ok;
     }
-    if (!OutputOk())
-    {
-        PrintError(wxS("kestrel-cli ") + command + wxS(": cannot write the output\n"));
-        return 1;
-    }
-    return allSaved ? 0 : 1;
+    return allSaved ? CliStatus::Done : CliStatus::Failed;
 }

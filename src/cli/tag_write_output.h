@@ -5,10 +5,8 @@
 
 #include <vector>
 
-#include <wx/string.h>
-
+#include "cli_command.h"
 #include "core/ops/tag_write_result.h"
 
-// Prints one line per result; returns the exit status: 0 when every file was saved, 1 when
-// any failed or the output could not be written.
-int PrintTagWriteResults(const wxString& command, const std::vector<TagWriteResult>& results);
+// Prints one line per result; Done when every file was saved.
+CliStatus PrintTagWriteResults(const std::vector<TagWriteResult>& results);

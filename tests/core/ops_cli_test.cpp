@@ -39,7 +39,8 @@ std::string Drain(int fd)
 }
 
 // Runs kestrel-cli with `args`; stdout and stderr go to files, so a long output cannot block.
-CliRun RunCli(const ScratchFolder& scratch, const std::vector<wxString>& args)
+// `stdoutPath` replaces the file stdout goes to.
+CliRun RunCli(const ScratchFolder& scratch, const std::vector<wxString>& args, const char* stdoutPath = nullptr)
 {
     std::vector<std::string> argv{KESTREL_CLI};
     for (const wxString& a : args)
@@ -53,7 +54,8 @@ CliRun RunCli(const ScratchFolder& scratch, const std::vector<wxString>& args)
     const std::string errPath = (scratch / wxS("cli.err")).utf8_str().data();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath ? stdoutPath : outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     CliRun run;
     pid_t pid = 0;
@@ -100,7 +102,10 @@ protected:
         CopyFixture("tone.flac", m_in + wxS("/tone.flac"));
     }
 
-    CliRun Run(const std::vector<wxString>& args) { return RunCli(m_work, args); }
+    CliRun Run(const std::vector<wxString>& args, const char* stdoutPath = nullptr)
+    {
+        return RunCli(m_work, args, stdoutPath);
+    }
     wxString In(const wchar_t* name) const { return m_in + wxS("/") + name; }
 
     ScratchFolder m_scratch;
@@ -117,6 +122,7 @@ TEST_F(Cli, BadArgumentsChangeNothingAndExitTwo)
         {wxS("set"), wxS("--tag"), wxS("v3"), wxS("--title"), wxS("x"), In(L"both.mp3")},
         {wxS("set"), wxS("--colour"), wxS("red"), In(L"both.mp3")},
         {wxS("set"), In(L"both.mp3"), wxS("--title")},
+        {wxS("set"), wxS("--title=x"), wxS("-t"), In(L"both.mp3")},
         {wxS("copy-tags"), In(L"both.mp3")},
         {wxS("copy-tags"), wxS("v2-to-v1")},
         {wxS("copy-tags"), wxS("v2-to-v1"), wxS("--fields"), wxS("title,colour"), In(L"both.mp3")},
@@ -127,6 +133,7 @@ TEST_F(Cli, BadArgumentsChangeNothingAndExitTwo)
         {wxS("organize"), wxS("--move"), wxS(""), m_out, In(L"both.mp3")},
         {wxS("organize"), wxS("--move"), wxS("%1"), m_scratch / wxS("nowhere"), In(L"both.mp3")},
         {wxS("organize"), wxS("--move"), wxS("%1"), m_out, In(L"both.mp3"), m_scratch / wxS("notes.txt")},
+        {wxS("organize"), wxS("--move"), wxS("--dry-run=yes"), wxS("%1"), m_out, In(L"both.mp3")},
     };
     WriteBytes(m_scratch / wxS("notes.txt"), "not music");
     const auto before = Snapshot(m_scratch.Path());
@@ -151,6 +158,38 @@ TEST_F(Cli, HelpOfEachCommand)
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.out.find("Usage: kestrel-cli " + Utf8(command)), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("Exit status"), std::string::npos);
+    }
+}
+
+TEST_F(Cli, EveryCommandReadsItsArgumentsAlike)
+{
+    // --help anywhere before "--" is answered, even after a bad option, and nothing is touched.
+    const auto before = Snapshot(m_scratch.Path());
+    for (const wxString command : {wxS("list"), wxS("set"), wxS("copy-tags"), wxS("organize")})
+    {
+        const CliRun run = Run({command, wxS("--bogus"), In(L"both.mp3"), wxS("--help")});
+        EXPECT_EQ(run.status, 0) << Utf8(command) << run.err;
+        EXPECT_EQ(run.out.rfind("Usage: kestrel-cli " + Utf8(command), 0), 0u) << run.out;
+    }
+    EXPECT_EQ(Snapshot(m_scratch.Path()), before);
+
+    // A value given after "=" or looking like an option; after "--" everything is a file.
+    const CliRun set = Run(
+        {wxS("set"), wxS("--title=-x=y"), In(L"both.mp3"), wxS("--artist"), wxS("--help"), wxS("--"), wxS("--album")});
+    EXPECT_EQ(set.status, 1) << set.err;
+    EXPECT_EQ(TagsOf(In(L"both.mp3"), 1)[TagField::Title], wxS("-x=y"));
+    EXPECT_EQ(TagsOf(In(L"both.mp3"), 1)[TagField::Artist], wxS("--help"));
+    EXPECT_NE(set.out.find("\nfailed\t--album\t"), std::string::npos) << set.out;
+}
+
+TEST_F(Cli, OutputThatCannotBeWrittenFailsTheRun)
+{
+    for (const std::vector<wxString>& args :
+         {std::vector<wxString>{wxS("list"), m_in}, {wxS("set"), wxS("--year"), wxS("1990"), In(L"both.mp3")}})
+    {
+        const CliRun run = Run(args, "/dev/full");
+        EXPECT_EQ(run.status, 1) << Utf8(args[0]);
+        EXPECT_NE(run.err.find("cannot write the output"), std::string::npos) << run.err;
     }
 }
 

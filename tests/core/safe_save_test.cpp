@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <taglib/id3v1tag.h>
+#include <taglib/id3v2header.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 
@@ -483,14 +484,17 @@ std::string Describe(const TitleSave& save)
            std::to_string(save.version) + ", title of " + std::to_string(save.title.size()) + " bytes";
 }
 
-// What another program built on TagLib does: the title set and saved in place.
+// What another program built on TagLib does: the title set and saved in place, an ID3v2 tag
+// in the version it has (2.4 for a new one).
 void TagLibSavesTitle(const std::string& path, int version, const std::string& title)
 {
     TagLib::MPEG::File file(path.c_str(), true, TagLib::AudioProperties::Average);
+    const TagLib::ID3v2::Version v2Version =
+        file.hasID3v2Tag() && file.ID3v2Tag()->header()->majorVersion() == 3 ? TagLib::ID3v2::v3 : TagLib::ID3v2::v4;
     TagLib::Tag* tag = version == 0 ? static_cast<TagLib::Tag*>(file.ID3v1Tag(true)) : file.ID3v2Tag(true);
     tag->setTitle(TagLib::String(title, TagLib::String::UTF8));
-    file.save(version == 0 ? TagLib::MPEG::File::ID3v1 : TagLib::MPEG::File::ID3v2, TagLib::File::StripNone,
-              TagLib::ID3v2::v4, TagLib::File::DoNotDuplicate);
+    file.save(version == 0 ? TagLib::MPEG::File::ID3v1 : TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, v2Version,
+              TagLib::File::DoNotDuplicate);
 }
 
 // The fixture of `save` at `path`, retitled first where the case says so; its bytes.
@@ -704,6 +708,13 @@ protected:
         return bytes;
     }
 
+    FileIdentity Identity() const
+    {
+        struct stat info;
+        stat(m_path.c_str(), &info);
+        return FileIdentity::Of(info);
+    }
+
     TagOverwrite HeaderOverwrite() const
     {
         TagOverwrite overwrite;
@@ -730,7 +741,7 @@ TEST_F(SameSizeOverwrite, WritesOnlyTheRegionIntoTheSameFile)
     wxString error;
 
     EXPECT_EQ(OverwriteSameSize(
-                  m_path, overwrite, [&] { return ++checks > 0; }, error),
+                  m_path, overwrite, Identity(), [&] { return ++checks > 0; }, error),
               OverwriteOutcome::Written);
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(error, wxString());
@@ -777,7 +788,7 @@ TEST_F(SameSizeOverwrite, LeavesAloneWhatItCannotOverwriteSafely)
         bool checked = false;
         wxString error;
         EXPECT_EQ(OverwriteSameSize(
-                      m_path, overwrite, [&] { return checked = true; }, error),
+                      m_path, overwrite, Identity(), [&] { return checked = true; }, error),
                   OverwriteOutcome::NotEligible);
         EXPECT_FALSE(checked);
         EXPECT_EQ(error, wxString());
@@ -794,7 +805,7 @@ TEST_F(SameSizeOverwrite, AFailedCheckPutsTheOldBytesBack)
         return false;
     };
 
-    EXPECT_EQ(OverwriteSameSize(m_path, HeaderOverwrite(), failingCheck, error), OverwriteOutcome::Failed);
+    EXPECT_EQ(OverwriteSameSize(m_path, HeaderOverwrite(), Identity(), failingCheck, error), OverwriteOutcome::Failed);
     EXPECT_EQ(seenByCheck.substr(0, 10), "HEADERnnnn") << "the check reads the new bytes";
     EXPECT_TRUE(SameBytes(ReadFile(m_path), m_before));
     EXPECT_FALSE(error.empty());

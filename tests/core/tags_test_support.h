@@ -141,15 +141,27 @@ constexpr uid_t nobodyId = 65534;
 
 // Runs `body` in a forked child and gives its exit status (-1 when it did not exit
 // normally). With `unprivileged` and a root test run, the child first becomes "nobody",
-// for whom file permissions are enforced.
+// for whom file permissions are enforced, with a state folder of its own (a user's saves
+// keep their journals in the user's state folder).
 inline int RunInChild(const std::function<int()>& body, bool unprivileged = false)
 {
+    const bool becomeNobody = unprivileged && RunningAsRoot();
+    std::string nobodyState;
+    if (becomeNobody && std::getenv("XDG_STATE_HOME"))
+    {
+        nobodyState = std::string(std::getenv("XDG_STATE_HOME")) + "/nobody";
+        mkdir(nobodyState.c_str(), 0700);
+        if (chown(nobodyState.c_str(), nobodyId, nobodyId) != 0)
+            return -1;
+    }
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0)
     {
-        if (unprivileged && RunningAsRoot() && (setgid(nobodyId) != 0 || setuid(nobodyId) != 0))
+        if (becomeNobody && (setgid(nobodyId) != 0 || setuid(nobodyId) != 0))
             _exit(125);
+        if (!nobodyState.empty())
+            setenv("XDG_STATE_HOME", nobodyState.c_str(), 1);
         const int status = body();
         std::fflush(nullptr);
         _exit(status);
@@ -159,4 +171,40 @@ inline int RunInChild(const std::function<int()>& body, bool unprivileged = fals
         return -1;
     return WEXITSTATUS(status);
 }
+
+#ifdef KESTREL_CLI
+struct CliRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the build's kestrel-cli in the C locale, so that its UTF-8 output owes nothing to
+// the locale. A run still going after two minutes is ended (status -1): a hang fails the test.
+inline CliRun RunCli(const std::vector<std::string>& args)
+{
+    ScratchDir capture;
+    const std::string outPath = capture / "out";
+    const std::string errPath = capture / "err";
+    CliRun run;
+    run.status = RunInChild([&] {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            return 126;
+        setenv("LC_ALL", "C", 1);
+        alarm(120);  // kept across exec
+        std::vector<char*> argv = {const_cast<char*>(KESTREL_CLI)};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(KESTREL_CLI, argv.data());
+        return 127;
+    });
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    return run;
+}
+#endif
 }  // namespace tagtest

@@ -12,6 +12,7 @@
 
 #include "core/list/pseudo_file_system.h"
 #include "core/tags/music_extension.h"
+#include "core/tags/save_temporary.h"
 
 namespace
 {
@@ -207,7 +208,10 @@ bool wxDirTraverserMp3::Stopped() const
 
 wxDirTraverseResult wxDirTraverserMp3::OnFile(const wxString& path)
 {
-    if (KindOfExtension(LowerExtension(path)) != MusicKind::None)
+    // A save's working copy is never a track of its own; one a killed save left goes.
+    if (IsSaveTemporary(path))
+        RemoveStaleSaveTemporary(std::string(path.fn_str().data()));
+    else if (KindOfExtension(LowerExtension(path)) != MusicKind::None)
         m_files.push_back(path);
     return Stopped() ? wxDIR_STOP : wxDIR_CONTINUE;
 }

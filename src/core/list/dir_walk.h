@@ -17,7 +17,8 @@ class wxDirTraverserMp3 : public wxDirTraverser
 public:
     wxDirTraverserMp3(std::deque<wxString>& files, bool recursive, const std::atomic<bool>* stop);
 
-    // Keeps the path when its lower-case extension is a music extension.
+    // Keeps the path when its lower-case extension is a music extension, unless it is a
+    // save's temporary (which it removes when the save that made it is gone).
     wxDirTraverseResult OnFile(const wxString& path) override;
     wxDirTraverseResult OnDir(const wxString& path) override;
 

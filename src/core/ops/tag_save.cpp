@@ -4,24 +4,6 @@
 
 #include "core/tags/unreadable_files.h"
 
-namespace
-{
-
-TagWriteResult SaveOne(const wxString& path, int tagVersion, const TagEdit& edit)
-{
-    if (IsMarkedUnreadable(path))
-        return UnreadableWrite(path);
-    const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(tagVersion);
-    if (!format)
-        return FailedWrite(path, tagVersion, _("Not a supported music file."));
-    for (TagField field : kTagWriteOrder)
-        if (edit[field])
-            WriteTagField(*format, field, *edit[field]);
-    return SaveAndReadBack(*format, path, tagVersion);
-}
-
-}  // namespace
-
 wxString TagFieldPlaceholder(TagField field)
 {
     switch (field)
@@ -45,11 +27,30 @@ TagEdit TagEditFromFieldTexts(const TagValues& texts)
     return edit;
 }
 
+TagWriteResult SaveTagEditInto(MusicFormat& format, const wxString& path, int tagVersion, const TagEdit& edit)
+{
+    // A file that took a reader process down is refused before anything is written to it.
+    if (IsMarkedUnreadable(path))
+        return UnreadableWrite(path);
+    for (TagField field : kTagWriteOrder)
+        if (edit[field])
+            WriteTagField(format, field, *edit[field]);
+    return SaveAndReadBack(format, path, tagVersion);
+}
+
+TagWriteResult SaveTagEditInFile(const wxString& path, int tagVersion, const TagEdit& edit)
+{
+    const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(tagVersion);
+    if (!format)
+        return FailedWrite(path, tagVersion, _("Not a supported music file."));
+    return SaveTagEditInto(*format, path, tagVersion, edit);
+}
+
 std::vector<TagWriteResult> SaveTagEdit(const std::vector<wxString>& paths, int tagVersion, const TagEdit& edit)
 {
     std::vector<TagWriteResult> results;
     results.reserve(paths.size());
     for (const wxString& path : paths)
-        results.push_back(SaveOne(path, tagVersion, edit));
+        results.push_back(SaveTagEditInFile(path, tagVersion, edit));
     return results;
 }

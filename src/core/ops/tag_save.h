@@ -26,6 +26,13 @@ wxString TagFieldPlaceholder(TagField field);
 // any other text (the empty one included) is written.
 TagEdit TagEditFromFieldTexts(const TagValues& texts);
 
+// Writes the fields of `edit` into the tag `format` (opened on `path` with `tagVersion`) and
+// saves it, also when no field changed; the result holds what the file holds afterwards.
+TagWriteResult SaveTagEditInto(MusicFormat& format, const wxString& path, int tagVersion, const TagEdit& edit);
+
+// The same after opening the tag; a file that no format handles fails untouched.
+TagWriteResult SaveTagEditInFile(const wxString& path, int tagVersion, const TagEdit& edit);
+
 // Writes `edit` into the tag `tagVersion` (0 ID3v1, 1 ID3v2; other formats have one tag) of
 // each file, in the order given, and reports per file with the fields read back.
 std::vector<TagWriteResult> SaveTagEdit(const std::vector<wxString>& paths, int tagVersion, const TagEdit& edit);

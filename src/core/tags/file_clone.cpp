@@ -10,6 +10,8 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include "core/tags/save_io.h"
+
 namespace
 {
 wxString CopyError(int err)
@@ -22,7 +24,7 @@ int WriteAll(int fd, const char* buffer, size_t size)
 {
     while (size > 0)
     {
-        const ssize_t written = write(fd, buffer, size);
+        const ssize_t written = write(fd, buffer, saveio::BeforeWrite(size));
         if (written < 0)
         {
             if (errno == EINTR)

@@ -1,15 +1,11 @@
 #include "core/tags/mpeg_format.h"
 
 #include <taglib/id3v1tag.h>
+#include <taglib/id3v2header.h>
 #include <taglib/id3v2tag.h>
 
 #include "core/tags/id3_overwrite.h"
 #include "core/tags/taglib_files.h"
-
-namespace
-{
-constexpr TagLib::ID3v2::Version savedId3v2Version = TagLib::ID3v2::v4;
-}  // namespace
 
 MpegFormat::MpegFormat(const wxString& path, TagLib::MPEG::File::TagTypes kind)
     : TagLibFormat(path), m_kind(kind), m_file(OpenMpegTags(path))
@@ -40,9 +36,17 @@ const TagLib::AudioProperties* MpegFormat::Audio() const
     return m_audio.get();
 }
 
+TagLib::ID3v2::Version MpegFormat::SavedId3v2Version() const
+{
+    // TagLib renders 2.3 or 2.4 only; a 2.2 tag, and a new one, become 2.4.
+    if (m_file->hasID3v2Tag() && m_file->ID3v2Tag()->header()->majorVersion() == 3)
+        return TagLib::ID3v2::v3;
+    return TagLib::ID3v2::v4;
+}
+
 bool MpegFormat::WriteTag()
 {
-    return m_file->save(m_kind, TagLib::File::StripNone, savedId3v2Version, TagLib::File::DoNotDuplicate);
+    return m_file->save(m_kind, TagLib::File::StripNone, SavedId3v2Version(), TagLib::File::DoNotDuplicate);
 }
 
 std::optional<TagOverwrite> MpegFormat::SameSizeWrite() const
@@ -51,7 +55,7 @@ std::optional<TagOverwrite> MpegFormat::SameSizeWrite() const
         return std::nullopt;
     if (m_kind == TagLib::MPEG::File::ID3v1)
         return Id3v1Overwrite(*m_file);
-    return Id3v2Overwrite(*m_file, savedId3v2Version);
+    return Id3v2Overwrite(*m_file, SavedId3v2Version());
 }
 
 bool MpegFormat::TagSurvivesWrite() const
@@ -81,4 +85,11 @@ void MpegFormat::Reopen()
 {
     m_audio.reset();
     m_file = OpenMpegTags(Path());
+}
+
+void MpegFormat::TakeFileFrom(TagLibFormat& other)
+{
+    auto& same = static_cast<MpegFormat&>(other);
+    m_file = std::move(same.m_file);
+    m_audio = std::move(same.m_audio);
 }

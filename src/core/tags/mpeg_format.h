@@ -31,8 +31,13 @@ protected:
     long long AudioPayloadSize() const override;
     std::unique_ptr<TagLibFormat> OpenSameKind(const wxString& path) const override;
     void Reopen() override;
+    void TakeFileFrom(TagLibFormat& other) override;
 
 private:
+    // The version the ID3v2 tag is written in: the one it has on disk, so that a save changes
+    // no more than its fields and devices that read only 2.3 go on reading it.
+    TagLib::ID3v2::Version SavedId3v2Version() const;
+
     TagLib::MPEG::File::TagTypes m_kind;
     std::unique_ptr<TagLib::MPEG::File> m_file;
     // Read from m_file on first use: showing the length and checking a saved copy need it,

@@ -14,19 +14,13 @@
 #include "core/tags/file_clone.h"
 #include "core/tags/in_place_rewrite.h"
 #include "core/tags/save_io.h"
+#include "core/tags/save_journal.h"
+#include "core/tags/save_target.h"
+#include "core/tags/save_temporary.h"
+#include "core/tags/xattr_copy.h"
 
 namespace
 {
-// The extension with its dot, so that the copy is opened as the same kind of file.
-std::string ExtensionOf(const std::string& file)
-{
-    const std::string::size_type slash = file.rfind('/');
-    const std::string::size_type dot = file.rfind('.');
-    if (dot == std::string::npos || dot <= slash + 1)
-        return std::string();
-    return file.substr(dot);
-}
-
 // Root may write to any file, but a file without write permission bits is still one the
 // user marked read-only, and a save must leave it alone.
 bool IsWritableFile(const std::string& file, const struct stat& info)
@@ -49,12 +43,8 @@ public:
     // 0, or the errno of the failed creation.
     int Create(const std::string& target)
     {
-        std::string name = saveio::FolderOf(target) + "/.kestrel-XXXXXX" + ExtensionOf(target);
-        m_fd = mkostemps(&name[0], static_cast<int>(ExtensionOf(target).size()), O_CLOEXEC);
-        if (m_fd < 0)
-            return errno;
-        m_path = name;
-        return 0;
+        m_fd = CreateSaveTemporary(saveio::FolderOf(target), ExtensionOf(target), m_path);
+        return m_fd < 0 ? errno : 0;
     }
 
     int Fd() const { return m_fd; }
@@ -73,8 +63,8 @@ public:
         m_fd = -1;
         if (const int err = saveio::SyncAndClose(fd))
             return err;
-        if (rename(m_path.c_str(), target.c_str()) != 0)
-            return errno;
+        if (const int err = saveio::Rename(m_path, target))
+            return err;
         m_path.clear();
         // Makes the rename itself durable; the file is already safe if this fails.
         saveio::SyncFile(saveio::FolderOf(target));
@@ -99,9 +89,9 @@ bool CopyCannotStandIn(const struct stat& info)
         return true;
     return geteuid() != 0 && info.st_uid != geteuid();
 }
-}  // namespace
 
-bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString& error)
+// Finds, locks and looks at the file to save; false with `error` when it cannot be saved.
+bool OpenTarget(const wxString& path, SaveTarget& target, wxString& error)
 {
     char resolved[PATH_MAX];
     if (!realpath(path.fn_str().data(), resolved))
@@ -109,80 +99,135 @@ bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString
         error = saveio::Failure(L"Cannot find the file", errno);
         return false;
     }
-    const std::string target(resolved);
+    target.path = resolved;
     struct stat info;
-    if (stat(target.c_str(), &info) != 0)
+    if (stat(target.path.c_str(), &info) != 0)
     {
         error = saveio::Failure(L"Cannot read the file", errno);
         return false;
     }
+    // Checked before the lock is taken: opening a FIFO or a device could block or touch it.
     if (!S_ISREG(info.st_mode))
     {
         error = wxGetTranslation(wxS("This is not a regular file."));
         return false;
     }
-    if (!IsWritableFile(target, info))
+    if (const int err = target.lock.Acquire(target.path))
     {
-        error = wxGetTranslation(wxS("The file is read-only."));
+        error = saveio::Failure(L"Cannot read the file", err);
         return false;
     }
-    if (rewrite.overwrite)
+    if (!target.lock.Current(target.identity) || fstat(target.lock.Fd(), &target.info) != 0 ||
+        !S_ISREG(target.info.st_mode))
     {
-        const OverwriteOutcome outcome = OverwriteSameSize(target, *rewrite.overwrite, rewrite.checkOverwrite, error);
-        if (outcome != OverwriteOutcome::NotEligible)
-            return outcome == OverwriteOutcome::Written;
+        error = wxGetTranslation(wxS("This is not a regular file."));
+        return false;
     }
-    if (CopyCannotStandIn(info))
-        return RewriteInPlace(target, info, rewrite, error);
+    // What a save of this file that was killed halfway left must be undone before the file
+    // is read.
+    if (!RollBackLeftJournal(target.path, target.identity, error))
+        return false;
+    return target.lock.Current(target.identity) && fstat(target.lock.Fd(), &target.info) == 0;
+}
 
+// The new tag in a copy beside the file, which replaces the file once checked. False with
+// `inPlace` set when the copy cannot keep what the file has (then nothing was changed).
+bool RewriteThroughCopy(const SaveTarget& target, const TagRewrite& rewrite, wxString& error,
+                        std::unique_ptr<TagWriter>& checked, bool& inPlace)
+{
     ReplacementFile copy;
-    if (const int err = copy.Create(target))
+    if (const int err = copy.Create(target.path))
     {
-        if (IsPermissionError(err))
-            return RewriteInPlace(target, info, rewrite, error);
+        inPlace = IsPermissionError(err);
         error = saveio::Failure(L"Cannot create a file in the folder", err);
         return false;
     }
     // The group cannot always be kept by a user who is not root; then only a rewrite in
     // place keeps it.
-    if (copy.KeepOwner(info) != 0)
-        return RewriteInPlace(target, info, rewrite, error);
-
-    const int source = open(target.c_str(), O_RDONLY | O_CLOEXEC);
-    if (source < 0)
+    if (copy.KeepOwner(target.info) != 0)
     {
-        error = saveio::Failure(L"Cannot read the file", errno);
+        inPlace = true;
         return false;
     }
-    const CloneResult clone = CloneFileContents(source, copy.Fd(), info.st_size);
-    close(source);
+    const CloneResult clone = CloneFileContents(target.lock.Fd(), copy.Fd(), target.info.st_size);
     if (!clone.ok)
     {
         error = clone.error;
         return false;
     }
     const unsigned long long needed =
-        tagGrowthRoom + (clone.shared ? static_cast<unsigned long long>(info.st_size) : 0);
-    if (!saveio::HasRoom(saveio::FolderOf(target), needed))
+        tagGrowthRoom + (clone.shared ? static_cast<unsigned long long>(target.info.st_size) : 0);
+    if (!saveio::HasRoom(saveio::FolderOf(target.path), needed))
     {
         error = wxGetTranslation(wxS("Not enough free disk space to save the tag."));
         return false;
     }
     const wxString copyName = saveio::FromFsName(copy.Path());
-    if (!rewrite.write(copyName) || !rewrite.check(copyName))
+    std::unique_ptr<TagWriter> writer = rewrite.open(copyName, error);
+    if (!writer)
+        return false;
+    if (!writer->Write() || !writer->Check(copyName))
     {
         error = wxGetTranslation(wxS("The tag could not be saved; the file was left as it was."));
         return false;
     }
-    if (const int err = copy.KeepPermissions(info))
+    if (const int err = copy.KeepPermissions(target.info))
     {
         error = saveio::Failure(L"Cannot set the permissions of the saved file", err);
         return false;
     }
-    if (const int err = copy.Replace(target))
+    // An attribute the copy cannot be given (one only root may set) is kept by writing in
+    // place instead.
+    if (CopyExtendedAttributes(target.lock.Fd(), copy.Fd()) != 0)
+    {
+        inPlace = true;
+        return false;
+    }
+    if (!target.Unchanged(error))
+        return false;
+    if (const int err = copy.Replace(target.path))
     {
         error = saveio::Failure(L"Cannot replace the file", err);
         return false;
     }
+    checked = std::move(writer);
     return true;
+}
+}  // namespace
+
+bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString& error,
+                       std::unique_ptr<TagWriter>& checked)
+{
+    checked.reset();
+    SaveTarget target;
+    if (!OpenTarget(path, target, error))
+        return false;
+    if (!IsWritableFile(target.path, target.info))
+    {
+        error = wxGetTranslation(wxS("The file is read-only."));
+        return false;
+    }
+    RemoveStaleSaveTemporariesOf(saveio::FolderOf(target.path));
+
+    const wxString name = saveio::FromFsName(target.path);
+    std::unique_ptr<TagWriter> writer = rewrite.open(name, error);
+    if (!writer)
+        return false;
+    if (const std::optional<TagOverwrite> overwrite = writer->SameSizeWrite())
+    {
+        const OverwriteOutcome outcome = OverwriteSameSize(
+            target.path, *overwrite, target.identity, [&] { return writer->Check(name); }, error);
+        if (outcome == OverwriteOutcome::Written)
+            checked = std::move(writer);
+        if (outcome != OverwriteOutcome::NotEligible)
+            return outcome == OverwriteOutcome::Written;
+    }
+    writer.reset();
+    bool inPlace = CopyCannotStandIn(target.info);
+    if (!inPlace && RewriteThroughCopy(target, rewrite, error, checked, inPlace))
+        return true;
+    if (!inPlace)
+        return false;
+    error.clear();
+    return RewriteInPlace(target, rewrite, error);
 }

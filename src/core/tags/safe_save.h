@@ -6,26 +6,41 @@
 // TagLib's save on a user's file except through here. A new tag that takes exactly the
 // place of the old one is written in place instead, where that cannot fail for want of
 // space (see same_size_overwrite.h).
+//
+// Every save holds the file's lock (see file_lock.h) from the moment it reads the tag to its
+// last write, so that saves of one file by Kestrel's windows and processes take turns, and
+// it checks before its first write to the file that no other program changed it meanwhile.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <wx/string.h>
 
 #include "core/tags/same_size_overwrite.h"
 
+// One parse of one file with the changes to save applied in memory, ready to write them.
+class TagWriter
+{
+public:
+    virtual ~TagWriter() = default;
+    // The changed tag as an overwrite of exactly the bytes of the tag on disk, where the
+    // format can tell before writing that it fits them as TagLib's own save would write it.
+    virtual std::optional<TagOverwrite> SameSizeWrite() = 0;
+    // TagLib's save of the changed tag into the file this writer parsed; false when TagLib
+    // refused.
+    virtual bool Write() = 0;
+    // Whether the file at `written` now holds the changed tag and the original audio, as
+    // far as TagLib can tell.
+    virtual bool Check(const wxString& written) = 0;
+};
+
 struct TagRewrite
 {
-    // Writes the new tag into the file at the given path; false when TagLib refused.
-    std::function<bool(const wxString& file)> write;
-    // Whether the file at the given path now holds the new tag and the original audio.
-    std::function<bool(const wxString& file)> check;
-    // The new tag as an overwrite of the old one's bytes, where the format can tell that it
-    // fits them exactly; tried before any copy is made.
-    std::optional<TagOverwrite> overwrite;
-    // Whether the overwritten file holds the new tag and the original audio. It is asked
-    // about the user's file itself, so it may take the chance to re-read it for the caller.
-    std::function<bool()> checkOverwrite;
+    // Parses the file at `file` afresh (it is locked, and is the user's file or a byte for
+    // byte copy of it) and applies the changes to it in memory. Null, with `error`, when the
+    // changes cannot be saved into it.
+    std::function<std::unique_ptr<TagWriter>(const wxString& file, wxString& error)> open;
 };
 
 // Rewrites the file at `path` (for a symbolic link: the file it points to, and the link
@@ -36,7 +51,11 @@ struct TagRewrite
 // on a file system where that takes no new space (else the copy below is made).
 //
 // Where no copy can be made in the file's folder (a folder the user may not write to, a
-// file with several hard links, an owner the copy could not be given), the file is
-// rewritten in place, but only with ample free space, and it is put back from a copy kept
-// in memory if the rewrite fails its check.
-bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString& error);
+// file with several hard links, an owner the copy could not be given), the new content is
+// made in a working copy in the state folder and then written into the file itself, under
+// a rollback journal (see save_journal.h).
+//
+// On success, `checked` receives the writer whose Check read the file now at `path`, when
+// one did (the caller may keep what it read); null otherwise.
+bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString& error,
+                       std::unique_ptr<TagWriter>& checked);

@@ -10,6 +10,8 @@
 
 #include <wx/string.h>
 
+#include "core/tags/file_lock.h"
+
 // A new tag as a replacement for the bytes of the old one.
 struct TagOverwrite
 {
@@ -35,8 +37,10 @@ enum class OverwriteOutcome
     Failed,
 };
 
-// Overwrites the region of `file` (a resolved path of a regular, writable file) described by
-// `overwrite`, then asks `check` whether the file holds the new tag; a false answer puts the
-// old bytes back. With Failed, `error` says why.
-OverwriteOutcome OverwriteSameSize(const std::string& file, const TagOverwrite& overwrite,
+// Overwrites the region of `file` (a resolved path of a regular, writable file, which must
+// still have `identity`) described by `overwrite`, then asks `check` whether the file holds
+// the new tag; a false answer puts the old bytes back. The old bytes are kept in a journal
+// meanwhile (see save_journal.h), so that a kill halfway is undone at the next start. With
+// Failed, `error` says why.
+OverwriteOutcome OverwriteSameSize(const std::string& file, const TagOverwrite& overwrite, const FileIdentity& identity,
                                    const std::function<bool()>& check, wxString& error);

@@ -1,6 +1,10 @@
 #include "core/tags/save_io.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +16,43 @@
 
 namespace saveio
 {
+namespace
+{
+std::atomic<WriteObserver> writeObserver{nullptr};
+
+constexpr size_t bufferSize = 256 * 1024;
+
+// Calls `transfer` (a pread or pwrite of what is left, `done` bytes in) until `size` bytes
+// went through; 0 or an errno, with EIO for a file that ends before the region does.
+template <class Transfer>
+int TransferAll(size_t size, Transfer transfer)
+{
+    size_t done = 0;
+    while (done < size)
+    {
+        const ssize_t moved = transfer(done);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            return moved < 0 ? errno : EIO;
+        done += static_cast<size_t>(moved);
+    }
+    return 0;
+}
+
+// A step that cannot be split is taken whole or not at all.
+void BeforeStep()
+{
+    BeforeWrite(1);
+}
+}  // namespace
+
+Descriptor::~Descriptor()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
 wxString FromFsName(const std::string& name)
 {
     return wxString(name.c_str(), *wxConvFileName);
@@ -52,51 +93,77 @@ int SyncFile(const std::string& file)
     return fd < 0 ? errno : SyncAndClose(fd);
 }
 
-int ReadWholeFile(const std::string& file, std::vector<char>& content)
+int ReadAt(int fd, char* buffer, size_t size, off_t at)
 {
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    struct stat info;
-    int err = fstat(fd, &info) == 0 ? 0 : errno;
-    if (err == 0)
-    {
-        content.resize(static_cast<size_t>(info.st_size));
-        size_t done = 0;
-        while (err == 0 && done < content.size())
-        {
-            const ssize_t got = read(fd, content.data() + done, content.size() - done);
-            if (got > 0)
-                done += static_cast<size_t>(got);
-            else if (got == 0)
-                err = EIO;
-            else if (errno != EINTR)
-                err = errno;
-        }
-    }
-    close(fd);
-    return err;
+    return TransferAll(
+        size, [&](size_t done) { return pread(fd, buffer + done, size - done, at + static_cast<off_t>(done)); });
 }
 
-int RestoreFile(const std::string& file, const std::vector<char>& content)
+int WriteAt(int fd, const char* bytes, size_t size, off_t at)
 {
-    const int fd = open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    size_t done = 0;
-    while (done < content.size())
+    return TransferAll(size, [&](size_t done) {
+        const size_t now = BeforeWrite(size - done);
+        return pwrite(fd, bytes + done, now, at + static_cast<off_t>(done));
+    });
+}
+
+int CopyRange(int from, off_t fromAt, int to, off_t toAt, off_t size)
+{
+    std::vector<char> buffer(static_cast<size_t>(std::min<off_t>(size, bufferSize)));
+    for (off_t done = 0; done < size;)
     {
-        const ssize_t written = write(fd, content.data() + done, content.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-        {
-            const int err = written < 0 ? errno : EIO;
-            close(fd);
+        const size_t now = static_cast<size_t>(std::min<off_t>(size - done, bufferSize));
+        if (const int err = ReadAt(from, buffer.data(), now, fromAt + done))
             return err;
-        }
-        done += static_cast<size_t>(written);
+        if (const int err = WriteAt(to, buffer.data(), now, toAt + done))
+            return err;
+        done += static_cast<off_t>(now);
     }
-    return SyncAndClose(fd);
+    return 0;
+}
+
+bool SameRange(int a, int b, off_t at, off_t size)
+{
+    std::vector<char> left(static_cast<size_t>(std::min<off_t>(size, bufferSize)));
+    std::vector<char> right(left.size());
+    for (off_t done = 0; done < size;)
+    {
+        const size_t now = static_cast<size_t>(std::min<off_t>(size - done, bufferSize));
+        if (ReadAt(a, left.data(), now, at + done) != 0 || ReadAt(b, right.data(), now, at + done) != 0 ||
+            !std::equal(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(now), right.begin()))
+            return false;
+        done += static_cast<off_t>(now);
+    }
+    return true;
+}
+
+int Rename(const std::string& from, const std::string& to)
+{
+    BeforeStep();
+    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int Truncate(int fd, off_t size)
+{
+    BeforeStep();
+    return ftruncate(fd, size) == 0 ? 0 : errno;
+}
+
+int Remove(const std::string& path)
+{
+    BeforeStep();
+    return unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+void SetWriteObserver(WriteObserver observer)
+{
+    writeObserver = observer;
+}
+
+size_t BeforeWrite(size_t bytes)
+{
+    if (const WriteObserver observer = writeObserver.load())
+        observer(bytes);
+    return bytes;
 }
 }  // namespace saveio

@@ -20,6 +20,7 @@ protected:
     const TagLib::AudioProperties* Audio() const override { return IsOpen() ? m_file->audioProperties() : nullptr; }
     bool WriteTag() override { return m_file->save(); }
     void Reopen() override { m_file = OpenTagLibFile<File>(Path()); }
+    void TakeFileFrom(TagLibFormat& other) override { m_file = std::move(static_cast<SingleTagFormat&>(other).m_file); }
 
 private:
     std::unique_ptr<File> m_file;

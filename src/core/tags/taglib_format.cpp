@@ -124,24 +124,44 @@ AudioSignature TagLibFormat::Signature() const
     return signature;
 }
 
-bool TagLibFormat::WriteChangesTo(const wxString& file, bool& tagExpected, AudioSignature& audio) const
+// A fresh parse of the file to save (or of its copy), with the changes applied.
+class TagLibFormat::PreparedSave : public TagWriter
 {
-    std::unique_ptr<TagLibFormat> target = OpenSameKind(file);
-    if (!target->IsOpen())
-        return false;
-    // Measured on the bytes about to be rewritten: another program may have changed the file
-    // since this object read it, and a rewrite in place changes the very file it reads.
-    audio = target->Signature();
-    target->Replay(m_changes);
-    tagExpected = target->TagSurvivesWrite();
-    return target->WriteTag();
-}
+public:
+    PreparedSave(const TagLibFormat& owner, std::unique_ptr<TagLibFormat> file)
+        : m_owner(owner), m_file(std::move(file))
+    {
+        // Measured on the bytes about to be rewritten, before anything changes them.
+        m_audio = m_file->Signature();
+        m_file->Replay(owner.m_changes);
+        m_tagExpected = m_file->TagSurvivesWrite();
+    }
 
-bool TagLibFormat::HoldsChanges(const wxString& file, const AudioSignature& audio, bool tagExpected) const
-{
-    std::unique_ptr<TagLibFormat> written = OpenSameKind(file);
-    return written->IsOpen() && written->Signature() == audio && written->TagOnDisk() == tagExpected;
-}
+    std::optional<TagOverwrite> SameSizeWrite() override { return m_file->SameSizeWrite(); }
+
+    bool Write() override
+    {
+        const bool written = m_file->WriteTag();
+        // TagLib writes through a buffered stream, which reaches the file when it is closed.
+        m_file.reset();
+        return written;
+    }
+
+    bool Check(const wxString& written) override
+    {
+        m_reread = m_owner.OpenSameKind(written);
+        return m_reread->IsOpen() && m_reread->Signature() == m_audio && m_reread->TagOnDisk() == m_tagExpected;
+    }
+
+    TagLibFormat& Reread() { return *m_reread; }
+
+private:
+    const TagLibFormat& m_owner;
+    std::unique_ptr<TagLibFormat> m_file;
+    std::unique_ptr<TagLibFormat> m_reread;
+    AudioSignature m_audio;
+    bool m_tagExpected = true;
+};
 
 bool TagLibFormat::Save()
 {
@@ -154,33 +174,23 @@ bool TagLibFormat::Save()
     if (m_changes.empty())
         return true;
 
-    AudioSignature audio;
-    bool tagExpected = true;
     TagRewrite rewrite;
-    rewrite.write = [&](const wxString& file) { return WriteChangesTo(file, tagExpected, audio); };
-    rewrite.check = [&](const wxString& file) { return HoldsChanges(file, audio, tagExpected); };
-    rewrite.overwrite = SameSizeWrite();
-    // The overwritten file is checked by reading it back into this object, which the getters
-    // need after a save anyway. Its audio needs no check: neither its bytes nor the place and
-    // length of the tag beside them changed, and TagLib's view of the audio rests on nothing else.
-    bool reread = false;
-    rewrite.checkOverwrite = [&] {
-        Reopen();
-        reread = true;
-        return IsOpen() && TagOnDisk();
-    };
-    if (!RewriteFileSafely(m_path, rewrite, m_saveError))
-    {
-        // The old bytes are back on disk; the object goes back to them plus the pending changes.
-        if (reread)
+    rewrite.open = [this](const wxString& file, wxString& error) -> std::unique_ptr<TagWriter> {
+        std::unique_ptr<TagLibFormat> fresh = OpenSameKind(file);
+        if (!fresh->IsOpen())
         {
-            Reopen();
-            Replay(m_changes);
+            error = wxGetTranslation(wxS("The file could not be read, so its tag cannot be saved."));
+            return nullptr;
         }
+        return std::make_unique<PreparedSave>(*this, std::move(fresh));
+    };
+    std::unique_ptr<TagWriter> checked;
+    if (!RewriteFileSafely(m_path, rewrite, m_saveError, checked))
         return false;
-    }
     m_changes.clear();
-    if (!reread)
+    if (checked)
+        TakeFileFrom(static_cast<PreparedSave&>(*checked).Reread());
+    else
         Reopen();
     return true;
 }

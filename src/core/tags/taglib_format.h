@@ -77,20 +77,24 @@ protected:
     virtual std::unique_ptr<TagLibFormat> OpenSameKind(const wxString& path) const = 0;
     // Parses the file again, so that after a save the getters show what is stored.
     virtual void Reopen() = 0;
+    // Takes over the parse of `other`, an object of the same kind on the file at this
+    // object's path: after a save, what the save's check read is what the file holds.
+    virtual void TakeFileFrom(TagLibFormat& other) = 0;
+
+    using TagChange = std::function<void(TagLib::Tag&)>;
+    // Applies a change to the tag in memory (made when missing) and records it for Save.
+    void Change(TagChange change);
 
 private:
-    using TagChange = std::function<void(TagLib::Tag&)>;
+    class PreparedSave;
 
-    void Change(TagChange change);
     // Applies changes to the tag in memory without recording them.
     void Replay(const std::vector<TagChange>& changes);
     AudioSignature Signature() const;
-    // Replays the changes on a new object on `file` and saves it there; tells whether the tag
-    // should then be on disk and what the audio was before the write.
-    bool WriteChangesTo(const wxString& file, bool& tagExpected, AudioSignature& audio) const;
-    bool HoldsChanges(const wxString& file, const AudioSignature& audio, bool tagExpected) const;
 
     wxString m_path;
-    // The setters' changes since the file was opened, in order.
+    // The setters' changes since the file was opened, in order. Save applies them to the
+    // file as it is on disk at that moment, so that a field another program or window
+    // changed meanwhile keeps its new value.
     std::vector<TagChange> m_changes;
 };

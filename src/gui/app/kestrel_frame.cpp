@@ -25,6 +25,7 @@
 #include "gui/nav/combo_path.h"
 #include "gui/nav/mon_arbo.h"
 #include "gui/ops/mon_book.h"
+#include "gui/options/options_dialog.h"
 
 wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame) EVT_CLOSE(Kestrel__Frame::OnClose)
     EVT_MENU(ID_MENU_QUIT, Kestrel__Frame::OnQuit) EVT_MENU(ID_MENU_ABOUT, Kestrel__Frame::OnAbout)
@@ -34,9 +35,10 @@ wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame) EVT_CLOSE(Kestrel__Frame::OnClose)
                     EVT_MENU_RANGE(ID_HISTORY_FIRST, ID_HISTORY_LAST, Kestrel__Frame::OnHistoryJump)
                         EVT_MENU(ID_HISTORY_CHANGED, Kestrel__Frame::OnHistoryChanged)
                             EVT_MENU(ID_EDIT_MENU_STATE, Kestrel__Frame::OnEditMenuState)
-                                EVT_MENU(ID_QUICK_MOVE_CHANGED, Kestrel__Frame::OnQuickMoveChanged) wxEND_EVENT_TABLE()
+                                EVT_MENU(ID_QUICK_MOVE_CHANGED, Kestrel__Frame::OnQuickMoveChanged)
+                                    EVT_MENU(ID_MENU_OPTIONS, Kestrel__Frame::OnOptions) wxEND_EVENT_TABLE()
 
-                                    namespace
+                                        namespace
 {
 
     const wxSize kMinimumSize(720, 500);
@@ -63,7 +65,8 @@ wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame) EVT_CLOSE(Kestrel__Frame::OnClose)
 }  // namespace
 
 Kestrel__Frame::Kestrel__Frame(wxWindow* parent, const wxString& title)
-    : wxFrame(parent, wxID_ANY, title), m_endProcess([] { _exit(0); }), m_helpActions(SystemHelpActions())
+    : wxFrame(parent, wxID_ANY, title), m_endProcess([] { _exit(0); }), m_helpActions(SystemHelpActions()),
+      m_optionsServices(DesktopOptionsServices())
 {
     ConfigStore();
     SetUpLanguage(m_locale, StoredLanguage());
@@ -221,6 +224,17 @@ void Kestrel__Frame::OnAbout(wxCommandEvent& event)
 void Kestrel__Frame::OnHelp(wxCommandEvent& event)
 {
     OpenHelp(m_helpActions);
+}
+
+void Kestrel__Frame::OnOptions(wxCommandEvent& event)
+{
+    // Not modal, and a new one at each request: several may be open at once.
+    m_optionsWindow = new OptionsDialog(this, wxID_ANY, _("Options"), wxDefaultPosition, wxDefaultSize,
+                                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxCLIP_CHILDREN |
+                                            wxFRAME_FLOAT_ON_PARENT,
+                                        m_optionsServices);
+    m_optionsWindow->CentreOnParent(wxBOTH);
+    m_optionsWindow->Show();
 }
 
 void Kestrel__Frame::OnEditMenuCommand(wxCommandEvent& event)

@@ -7,13 +7,16 @@
 #include <wx/frame.h>
 #include <wx/intl.h>
 #include <wx/splitter.h>
+#include <wx/weakref.h>
 
 #include "gui/app/help_opener.h"
+#include "gui/options/options_services.h"
 
 class ComboPath;
 class ListCtrlPanel;
 class MonArbo;
 class MonBook;
+class OptionsDialog;
 class wxBoxSizer;
 class wxMenu;
 class wxMenuItem;
@@ -64,6 +67,11 @@ public:
     // How the Help command starts the PDF viewer or the browser.
     void SetHelpActions(HelpActions actions) { m_helpActions = std::move(actions); }
 
+    // The keyring and choosers of the options windows opened from now on.
+    void SetOptionsServices(OptionsServices services) { m_optionsServices = std::move(services); }
+    // The options window opened last, while it is open.
+    OptionsDialog* GetOptionsWindow() const { return m_optionsWindow; }
+
     // Writes what the next start restores: maximised state, size, position, sash, the
     // column widths of the "MP3 ID3 V2" list and the notebook's tab contents.
     void SaveState();
@@ -85,6 +93,7 @@ private:
     void OnQuit(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
+    void OnOptions(wxCommandEvent& event);
     void OnEditMenuCommand(wxCommandEvent& event);
     void OnHistoryJump(wxCommandEvent& event);
     void OnHistoryChanged(wxCommandEvent& event);
@@ -108,6 +117,8 @@ private:
     HistoryMover m_moveInHistory;
     ProcessEnder m_endProcess;
     HelpActions m_helpActions;
+    OptionsServices m_optionsServices;
+    wxWeakRef<OptionsDialog> m_optionsWindow;
 
     wxDECLARE_EVENT_TABLE();
 };

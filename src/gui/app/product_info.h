@@ -3,10 +3,7 @@
 
 #include <wx/string.h>
 
-inline wxString ProductVersion()
-{
-    return wxS("0.1.0");
-}
+#include "core/app/product_version.h"
 
 // The product's web site: the about box links to it and the help falls back to it when no
 // user guide is installed.

@@ -1,0 +1,99 @@
+#include "core/ops/name_words.h"
+
+#include <wx/log.h>
+#include <wx/regex.h>
+
+wxString BaseNameOf(const wxString& fileName)
+{
+    const size_t dot = fileName.find_last_of(wxUniChar('.'));
+    return dot == wxString::npos ? fileName : fileName.substr(0, dot);
+}
+
+wxString SeparatorPattern(const wxString& separatorsText)
+{
+    wxString escaped = separatorsText;
+    // The backslash first, so that the backslashes added for the others stay single.
+    for (const wxChar* special :
+         {wxS("\\"), wxS("("), wxS(")"), wxS("["), wxS("]"), wxS("{"), wxS("}"), wxS("."), wxS("*"), wxS("+")})
+        escaped.Replace(special, wxString(wxS("\\")) + special);
+
+    wxString pattern;
+    size_t start = 0;
+    while (start <= escaped.length())
+    {
+        size_t colon = escaped.find(wxUniChar(':'), start);
+        if (colon == wxString::npos)
+            colon = escaped.length();
+        if (colon > start)
+        {
+            if (!pattern.empty())
+                pattern += wxS("|");
+            pattern += wxS("(") + escaped.substr(start, colon - start) + wxS(")");
+        }
+        start = colon + 1;
+    }
+    return pattern;
+}
+
+NameSplitter::NameSplitter(const wxString& separatorPattern)
+{
+    if (separatorPattern.empty())
+        return;
+    auto compiled = std::make_unique<wxRegEx>();
+    // A pattern the user's text makes invalid separates nothing; wx would show its error.
+    wxLogNull quiet;
+    if (compiled->Compile(separatorPattern))
+        m_separator = std::move(compiled);
+}
+
+NameSplitter::~NameSplitter() = default;
+
+std::vector<wxString> NameSplitter::Words(const wxString& baseName) const
+{
+    std::vector<wxString> words;
+    size_t pieceStart = 0;
+    if (m_separator)
+    {
+        // Matched piece by piece rather than with wxRegEx::Replace, which never ends on a
+        // match of no characters ("a?" as a separator).
+        const wxString::const_iterator begin = baseName.begin();
+        size_t from = 0;
+        while (from < baseName.length())
+        {
+            const wxString rest(begin + from, baseName.end());
+            // "^" anchors at the start of the name only, not at the start of each rest.
+            if (!m_separator->Matches(rest, from > 0 ? wxRE_NOTBOL : 0))
+                break;
+            size_t matchStart = 0;
+            size_t matchLength = 0;
+            m_separator->GetMatch(&matchStart, &matchLength);
+            if (matchLength == 0)
+            {
+                from += matchStart + 1;
+                continue;
+            }
+            const size_t cut = from + matchStart;
+            if (cut > pieceStart)
+                words.push_back(baseName.substr(pieceStart, cut - pieceStart));
+            pieceStart = cut + matchLength;
+            from = pieceStart;
+        }
+    }
+    words.push_back(baseName.substr(pieceStart));
+    return words;
+}
+
+wxString FillWordTokens(const wxString& templateText, const std::vector<wxString>& words)
+{
+    wxString filled = templateText;
+    if (filled.find(wxUniChar('%')) == wxString::npos)
+        return filled;
+    for (int k = 99; k >= 1; --k)
+        filled.Replace(wxString::Format(wxS("%%%d"), k), size_t(k) <= words.size() ? words[k - 1] : wxString());
+    return filled;
+}
+
+wxString SplitIntoWords(const wxString& templateText, const wxString& baseName, const NameSplitter& splitter)
+{
+    return FillWordTokens(templateText, splitter.Words(baseName));
+}

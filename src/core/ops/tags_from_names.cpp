@@ -1,0 +1,65 @@
+#include "core/ops/tags_from_names.h"
+
+#include <wx/intl.h>
+
+#include "core/ops/tag_passes.h"
+
+namespace
+{
+
+TagWriteResult WriteGeneratedTag(const wxString& path, int tagVersion, const TagValues& generated,
+                                 const GenerateOptions& options)
+{
+    const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(tagVersion);
+    if (!format)
+        return FailedWrite(path, tagVersion, _("Not a supported music file."));
+    // What the tag holds now decides "only blank fields": a field filled since the list was
+    // read is kept too.
+    const TagEdit edit = GeneratedTagEdit(generated, ReadTagValues(*format), options);
+    return SaveTagEditInto(*format, path, tagVersion, edit);
+}
+
+}  // namespace
+
+TagValues GenerateTagsFromName(const TagTemplates& templates, const NameSplitter& splitter, const wxString& fileName)
+{
+    const std::vector<wxString> words = splitter.Words(BaseNameOf(fileName));
+    TagValues values;
+    for (size_t field = 0; field < values.text.size(); ++field)
+        values.text[field] = FillWordTokens(templates.text[field], words);
+    return values;
+}
+
+TagEdit GeneratedTagEdit(const TagValues& generated, const TagValues& current, const GenerateOptions& options)
+{
+    TagEdit edit;
+    for (TagField field : kTagWriteOrder)
+    {
+        if (generated[field].empty() && options.skipBlankValues)
+            continue;
+        if (options.onlyBlankFields && !current[field].empty())
+            continue;
+        edit[field] = generated[field];
+    }
+    return edit;
+}
+
+std::vector<TagWriteResult> WriteGeneratedTags(const wxString& path, const TagValues& generated,
+                                               const GenerateOptions& options)
+{
+    std::vector<TagWriteResult> results;
+    for (int version : TagVersionsToWrite(path, options.firstVersion, options.bothMp3Tags))
+        results.push_back(WriteGeneratedTag(path, version, generated, options));
+    return results;
+}
+
+std::vector<std::vector<TagWriteResult>> ApplyGeneratedTags(const std::vector<GeneratedRow>& rows,
+                                                            const std::vector<bool>& checked,
+                                                            const GenerateOptions& options)
+{
+    std::vector<std::vector<TagWriteResult>> results(rows.size());
+    for (size_t i = 0; i < rows.size() && i < checked.size(); ++i)
+        if (checked[i])
+            results[i] = WriteGeneratedTags(rows[i].path, rows[i].values, options);
+    return results;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Tags generated from file names: each field's template filled with the words of the file's
+// base name, then written into the file's tags as the Generate tab's options ask.
+
+#include <vector>
+
+#include "core/ops/name_words.h"
+#include "core/ops/tag_save.h"
+
+// One template per field ("%2", "Disc %1", "" ...), indexed by TagField.
+using TagTemplates = TagValues;
+
+// The six values the templates give for a file name (with its extension).
+TagValues GenerateTagsFromName(const TagTemplates& templates, const NameSplitter& splitter, const wxString& fileName);
+
+struct GenerateOptions
+{
+    bool onlyBlankFields = false;  // "Replace only blank fields": a field the tag holds stays
+    bool skipBlankValues = true;   // "Copy only if source is not blank": "" is not written
+    bool bothMp3Tags = false;      // "Generate ID3V1 and ID3V2"
+    int firstVersion = 1;          // the tag of the list shown: 1 ID3v2, 0 ID3v1 or the only tag
+};
+
+// The fields to write into a tag holding `current`.
+TagEdit GeneratedTagEdit(const TagValues& generated, const TagValues& current, const GenerateOptions& options);
+
+// Writes the generated values into the file's tags: first the tag of `firstVersion`, then,
+// for an MP3 file with both tags asked for, the other one. One result per tag written, with
+// what the tag holds afterwards.
+std::vector<TagWriteResult> WriteGeneratedTags(const wxString& path, const TagValues& generated,
+                                               const GenerateOptions& options);
+
+struct GeneratedRow
+{
+    wxString path;
+    TagValues values;  // as generated, possibly edited
+};
+
+// The apply pass: writes the rows whose `checked` flag is set, in order; the results of a
+// row left alone are empty (its file is not opened).
+std::vector<std::vector<TagWriteResult>> ApplyGeneratedTags(const std::vector<GeneratedRow>& rows,
+                                                            const std::vector<bool>& checked,
+                                                            const GenerateOptions& options);

@@ -1,0 +1,328 @@
+#include "core/tags/save_journal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/log.h>
+#include <wx/translation.h>
+
+#include "core/tags/save_io.h"
+#include "core/tags/save_temporary.h"
+#include "core/tags/state_folder.h"
+
+namespace
+{
+using saveio::Descriptor;
+
+const char magic[8] = {'K', 'E', 'S', 'T', 'R', 'E', 'L', 'J'};
+constexpr uint64_t formatVersion = 1;
+constexpr size_t chunkSize = 256 * 1024;
+const char journalSuffix[] = ".journal";
+
+// FNV-1a, 64 bits: enough to tell a journal cut short or damaged on disk.
+class Checksum
+{
+public:
+    void Add(const char* bytes, size_t size)
+    {
+        for (size_t i = 0; i < size; ++i)
+            m_value = (m_value ^ static_cast<unsigned char>(bytes[i])) * 0x100000001b3ULL;
+    }
+    uint64_t Value() const { return m_value; }
+
+private:
+    uint64_t m_value = 0xcbf29ce484222325ULL;
+};
+
+void PutNumber(std::string& out, uint64_t value)
+{
+    for (int i = 0; i < 8; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+uint64_t GetNumber(const char* in)
+{
+    uint64_t value = 0;
+    for (int i = 7; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(in[i]);
+    return value;
+}
+
+struct JournalHeader
+{
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t restoreSize = 0;  // 1: the rollback gives the file its old size back
+    uint64_t oldSize = 0;
+    uint64_t offset = 0;
+    uint64_t length = 0;
+    std::string path;
+};
+
+constexpr size_t fixedHeaderSize = sizeof magic + 8 * 8;
+
+std::string RenderHeader(const JournalHeader& h)
+{
+    std::string out(magic, sizeof magic);
+    for (uint64_t number :
+         {formatVersion, h.device, h.inode, h.restoreSize, h.oldSize, h.offset, h.length, uint64_t(h.path.size())})
+        PutNumber(out, number);
+    return out + h.path;
+}
+
+std::string JournalName(const std::string& folder, dev_t device, ino_t inode)
+{
+    return folder + "/" + std::to_string(static_cast<unsigned long long>(device)) + "-" +
+           std::to_string(static_cast<unsigned long long>(inode)) + journalSuffix;
+}
+
+// Reads the header of the journal open as `fd` and checks the whole journal against its
+// checksum. 0, or EINVAL for a journal that is not whole.
+int ReadJournal(int fd, JournalHeader& header)
+{
+    struct stat info;
+    if (fstat(fd, &info) != 0)
+        return errno;
+    const uint64_t size = static_cast<uint64_t>(info.st_size);
+    char fixed[fixedHeaderSize];
+    if (size < fixedHeaderSize + 8 || saveio::ReadAt(fd, fixed, sizeof fixed, 0) != 0 ||
+        std::memcmp(fixed, magic, sizeof magic) != 0 || GetNumber(fixed + 8) != formatVersion)
+        return EINVAL;
+    header.device = GetNumber(fixed + 16);
+    header.inode = GetNumber(fixed + 24);
+    header.restoreSize = GetNumber(fixed + 32);
+    header.oldSize = GetNumber(fixed + 40);
+    header.offset = GetNumber(fixed + 48);
+    header.length = GetNumber(fixed + 56);
+    const uint64_t pathLength = GetNumber(fixed + 64);
+    if (pathLength > 65536 || header.length > size || fixedHeaderSize + pathLength + header.length + 8 != size)
+        return EINVAL;
+    header.path.resize(pathLength);
+    if (saveio::ReadAt(fd, &header.path[0], pathLength, fixedHeaderSize) != 0)
+        return EINVAL;
+    Checksum sum;
+    std::string buffer(chunkSize, '\0');
+    const uint64_t covered = size - 8;
+    for (uint64_t at = 0; at < covered;)
+    {
+        const size_t now = static_cast<size_t>(std::min<uint64_t>(chunkSize, covered - at));
+        if (saveio::ReadAt(fd, &buffer[0], now, static_cast<off_t>(at)) != 0)
+            return EINVAL;
+        sum.Add(buffer.data(), now);
+        at += now;
+    }
+    char stored[8];
+    if (saveio::ReadAt(fd, stored, 8, static_cast<off_t>(covered)) != 0 || GetNumber(stored) != sum.Value())
+        return EINVAL;
+    return 0;
+}
+
+// Writes the journal's bytes back into the file open as `target` and gives it its old size,
+// then flushes it. 0 or an errno.
+int ApplyJournal(int journal, const JournalHeader& header, int target)
+{
+    const off_t dataStart = static_cast<off_t>(fixedHeaderSize + header.path.size());
+    if (const int err = saveio::CopyRange(journal, dataStart, target, static_cast<off_t>(header.offset),
+                                          static_cast<off_t>(header.length)))
+        return err;
+    if (header.restoreSize != 0)
+        if (const int err = saveio::Truncate(target, static_cast<off_t>(header.oldSize)))
+            return err;
+    return fsync(target) == 0 ? 0 : errno;
+}
+
+// Rolls back the journal at `journalPath` whose target the caller has locked; 0 or an errno.
+int RollBackJournalFile(const std::string& journalPath, const JournalHeader& header, int journalFd)
+{
+    const Descriptor target(open(header.path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
+    struct stat info;
+    if (target.Get() < 0)
+        return errno;
+    if (fstat(target.Get(), &info) != 0)
+        return errno;
+    if (!S_ISREG(info.st_mode) || info.st_dev != header.device || info.st_ino != header.inode)
+        return ESTALE;
+    if (const int err = ApplyJournal(journalFd, header, target.Get()))
+        return err;
+    if (const int err = saveio::Remove(journalPath))
+        return err;
+    saveio::SyncFile(saveio::FolderOf(journalPath));
+    return 0;
+}
+
+wxString RollbackFailure(const std::string& file, int err, const std::string& journal)
+{
+    wxString why;
+    if (err == EINVAL)
+        why = wxGetTranslation(wxS("its journal is damaged"));
+    else if (err == ESTALE || err == ENOENT)
+        why = wxGetTranslation(wxS("the file is no longer there"));
+    else
+        why = wxSysErrorMsgStr(err);
+    return wxString::Format(wxGetTranslation(wxS("An interrupted save of %s could not be undone (%s); its journal "
+                                                 "is kept as %s.")),
+                            saveio::FromFsName(file), why, saveio::FromFsName(journal));
+}
+
+// Rolls back the journal at `journalPath`, locking its file first. Empty when there was
+// nothing left to do (another process rolled it back first).
+wxString RollBackOneJournal(const std::string& journalPath)
+{
+    const Descriptor journal(open(journalPath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (journal.Get() < 0)
+        return wxString();
+    JournalHeader header;
+    if (ReadJournal(journal.Get(), header) != 0)
+        return RollbackFailure(header.path, EINVAL, journalPath);
+    FileLock lock;
+    if (const int err = lock.Acquire(header.path))
+        return RollbackFailure(header.path, err, journalPath);
+    // The lock is the one every save holds, so the journal cannot be in use now; it may have
+    // been rolled back while this process waited for the lock.
+    struct stat info;
+    if (stat(journalPath.c_str(), &info) != 0)
+        return wxString();
+    if (const int err = RollBackJournalFile(journalPath, header, journal.Get()))
+        return RollbackFailure(header.path, err, journalPath);
+    return wxString::Format(wxGetTranslation(wxS("An interrupted save of %s was undone.")),
+                            saveio::FromFsName(header.path));
+}
+}  // namespace
+
+int SaveJournal::Begin(int fd, const std::string& path, const FileIdentity& identity, off_t offset, off_t length,
+                       Sizing sizing, bool durable)
+{
+    int err = 0;
+    m_folder = StateFolder(err);
+    if (err != 0)
+        return err;
+    m_durable = durable;
+    JournalHeader header;
+    header.device = identity.device;
+    header.inode = identity.inode;
+    header.restoreSize = sizing == Sizing::Resize ? 1 : 0;
+    header.oldSize = static_cast<uint64_t>(identity.size);
+    header.offset = static_cast<uint64_t>(offset);
+    header.length = static_cast<uint64_t>(length);
+    header.path = path;
+
+    std::string pending;
+    Descriptor journal(CreateSaveTemporary(m_folder, journalSuffix, pending));
+    if (journal.Get() < 0)
+        return errno;
+    const std::string head = RenderHeader(header);
+    Checksum sum;
+    sum.Add(head.data(), head.size());
+    err = saveio::WriteAt(journal.Get(), head.data(), head.size(), 0);
+    std::string buffer(chunkSize, '\0');
+    off_t written = static_cast<off_t>(head.size());
+    for (off_t done = 0; err == 0 && done < length;)
+    {
+        const size_t now = static_cast<size_t>(std::min<off_t>(chunkSize, length - done));
+        err = saveio::ReadAt(fd, &buffer[0], now, offset + done);
+        if (err == 0)
+            err = saveio::WriteAt(journal.Get(), buffer.data(), now, written);
+        sum.Add(buffer.data(), now);
+        done += static_cast<off_t>(now);
+        written += static_cast<off_t>(now);
+    }
+    std::string trailer;
+    PutNumber(trailer, sum.Value());
+    if (err == 0)
+        err = saveio::WriteAt(journal.Get(), trailer.data(), trailer.size(), written);
+    if (err == 0 && durable)
+        err = fsync(journal.Get()) == 0 ? 0 : errno;
+    const std::string name = JournalName(m_folder, identity.device, identity.inode);
+    if (err == 0)
+        err = saveio::Rename(pending, name);
+    if (err != 0)
+    {
+        unlink(pending.c_str());
+        return err;
+    }
+    if (durable)
+        saveio::SyncFile(m_folder);
+    m_path = name;
+    return 0;
+}
+
+int SaveJournal::Commit()
+{
+    const int err = saveio::Remove(m_path);
+    if (err == 0 && m_durable)
+        saveio::SyncFile(m_folder);
+    return err;
+}
+
+int SaveJournal::RollBack(int fd)
+{
+    const Descriptor journal(open(m_path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (journal.Get() < 0)
+        return errno;
+    JournalHeader header;
+    if (const int err = ReadJournal(journal.Get(), header))
+        return err;
+    if (const int err = ApplyJournal(journal.Get(), header, fd))
+        return err;
+    return Commit();
+}
+
+bool RollBackLeftJournal(const std::string& path, const FileIdentity& identity, wxString& error)
+{
+    int err = 0;
+    const std::string folder = StateFolder(err);
+    if (err != 0)
+        return true;  // no state folder, so no journal either
+    const std::string journalPath = JournalName(folder, identity.device, identity.inode);
+    const Descriptor journal(open(journalPath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (journal.Get() < 0)
+        return true;
+    JournalHeader header;
+    err = ReadJournal(journal.Get(), header);
+    // A journal of another name of the same file (a hard link) is as good.
+    if (err == 0)
+        header.path = path;
+    if (err == 0)
+        err = RollBackJournalFile(journalPath, header, journal.Get());
+    if (err != 0)
+        error = RollbackFailure(path, err, journalPath);
+    return err == 0;
+}
+
+std::vector<wxString> RollBackInterruptedSaves()
+{
+    std::vector<wxString> messages;
+    int err = 0;
+    const std::string folder = StateFolder(err);
+    if (err != 0)
+        return messages;
+    std::vector<std::string> journals;
+    if (DIR* handle = opendir(folder.c_str()))
+    {
+        const size_t suffixLength = sizeof journalSuffix - 1;
+        while (const dirent* entry = readdir(handle))
+        {
+            const std::string name = entry->d_name;
+            if (name[0] != '.' && name.size() > suffixLength &&
+                name.compare(name.size() - suffixLength, suffixLength, journalSuffix) == 0)
+                journals.push_back(folder + "/" + name);
+        }
+        closedir(handle);
+    }
+    std::sort(journals.begin(), journals.end());
+    for (const std::string& journal : journals)
+    {
+        const wxString message = RollBackOneJournal(journal);
+        if (!message.empty())
+            messages.push_back(message);
+    }
+    RemoveStaleSaveTemporariesOf(folder);
+    return messages;
+}
