@@ -176,7 +176,7 @@ TEST_F(ListsCommands, RowMenuEntriesFollowTheSelection)
         EXPECT_EQ(menu->IsEnabled(ID_LIST_DELETE_SELECTED), c.remove) << c.what;
         EXPECT_EQ(menu->IsEnabled(ID_LIST_SELECT_ALL), c.selectAll) << c.what;
         EXPECT_EQ(menu->IsEnabled(ID_LIST_PLAY), c.play) << c.what;
-        EXPECT_FALSE(menu->IsEnabled(ID_LIST_ADVANCED_PROPERTIES)) << c.what;
+        EXPECT_EQ(menu->IsEnabled(ID_LIST_ADVANCED_PROPERTIES), c.selected.size() == 1) << c.what;
         for (long row : c.selected)
             list.SelectRow(row, false);
     }

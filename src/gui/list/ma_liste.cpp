@@ -10,7 +10,9 @@
 #include "core/list/twin_rows.h"
 #include "gui/app/frame_ids.h"
 #include "gui/list/list_selection_listener.h"
+#include "gui/list/mon_choicebook.h"
 #include "gui/list/playlist_player.h"
+#include "gui/tags/adv_properties_dialog.h"
 
 wxIMPLEMENT_CLASS(MaListe, wxListCtrl);
 
@@ -22,11 +24,12 @@ wxBEGIN_EVENT_TABLE(MaListe, wxListCtrl) EVT_LIST_ITEM_SELECTED(wxID_ANY, MaList
                     EVT_MENU(ID_LIST_DELETE_SELECTED, MaListe::OnDeleteCommand)
                         EVT_MENU(ID_LIST_SELECT_ALL, MaListe::OnSelectAllCommand)
                             EVT_MENU(ID_LIST_PLAY, MaListe::OnPlayCommand)
-                                EVT_MENU_RANGE(ColName, ColPath, MaListe::OnResetColumnCommand)
-                                    EVT_LIST_ITEM_ACTIVATED(wxID_ANY, MaListe::OnItemActivated)
-                                        EVT_LIST_BEGIN_DRAG(wxID_ANY, MaListe::OnBeginDrag) wxEND_EVENT_TABLE()
+                                EVT_MENU(ID_LIST_ADVANCED_PROPERTIES, MaListe::OnAdvancedPropertiesCommand)
+                                    EVT_MENU_RANGE(ColName, ColPath, MaListe::OnResetColumnCommand)
+                                        EVT_LIST_ITEM_ACTIVATED(wxID_ANY, MaListe::OnItemActivated)
+                                            EVT_LIST_BEGIN_DRAG(wxID_ANY, MaListe::OnBeginDrag) wxEND_EVENT_TABLE()
 
-                                            namespace
+                                                namespace
 {
 
     struct ColumnSpec
@@ -286,8 +289,7 @@ wxMenu* MaListe::CreateRowMenu() const
     menu->Enable(ID_LIST_DELETE_SELECTED, selected > 0);
     menu->Enable(ID_LIST_SELECT_ALL, m_model.GetRowCount() > 0);
     menu->Enable(ID_LIST_PLAY, selected > 0);
-    // The advanced properties window is not part of the program yet.
-    menu->Enable(ID_LIST_ADVANCED_PROPERTIES, false);
+    menu->Enable(ID_LIST_ADVANCED_PROPERTIES, selected == 1);
     return menu;
 }
 
@@ -394,6 +396,18 @@ void MaListe::OnSelectAllCommand(wxCommandEvent& event)
 void MaListe::OnPlayCommand(wxCommandEvent& event)
 {
     Play();
+}
+
+void MaListe::OnAdvancedPropertiesCommand(wxCommandEvent& event)
+{
+    OpenAdvancedProperties();
+}
+
+void MaListe::OpenAdvancedProperties()
+{
+    // The list sits on a page panel of the list container.
+    auto* lists = dynamic_cast<MonChoicebook*>(GetGrandParent());
+    m_propertiesWindow = new AdvPropertiesDialog(lists, this, wxID_ANY, _("Advanced Properties"));
 }
 
 void MaListe::OnItemActivated(wxListEvent& event)

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <wx/eventfilter.h>
+#include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/weakref.h>
 
 #include "core/list/music_list_model.h"
 
@@ -88,6 +90,10 @@ public:
     wxString GetSelectedPathsText() const;
     // The row menu with its entries enabled as the current selection allows.
     wxMenu* CreateRowMenu() const;
+    // Opens an "Advanced Properties" window on the first selected row of the list shown.
+    void OpenAdvancedProperties();
+    // The last such window opened from this list, or null once it is closed.
+    wxFrame* GetPropertiesWindow() const { return m_propertiesWindow.get(); }
 
 private:
     struct SelectionChange
@@ -109,6 +115,7 @@ private:
     void OnDeleteCommand(wxCommandEvent& event);
     void OnSelectAllCommand(wxCommandEvent& event);
     void OnPlayCommand(wxCommandEvent& event);
+    void OnAdvancedPropertiesCommand(wxCommandEvent& event);
     void OnResetColumnCommand(wxCommandEvent& event);
     void OnItemActivated(wxListEvent& event);
     void OnBeginDrag(wxListEvent& event);
@@ -138,6 +145,7 @@ private:
     bool m_syncQueued = false;
     mutable std::array<wxItemAttr, 4> m_bandAttrs;
     mutable wxItemAttr m_failedAttr;
+    wxWeakRef<wxFrame> m_propertiesWindow;
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_CLASS(MaListe);

@@ -1,6 +1,7 @@
 #include "gui/nav/mon_arbo.h"
 
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/treectrl.h>
 
 #include "core/app/config.h"
@@ -11,9 +12,14 @@
 #include "gui/list/mon_choicebook.h"
 #include "gui/list/scan_job.h"
 #include "gui/list/wait_popup.h"
+#include "gui/nav/copy_drop_thread.h"
+#include "gui/nav/drop_target_copie.h"
+#include "gui/ops/task_error_report.h"
+#include "gui/ops/task_event_target.h"
+#include "gui/ops/task_progress_window.h"
 
 wxBEGIN_EVENT_TABLE(MonArbo, wxGenericDirCtrl) EVT_DIRCTRL_SELECTIONCHANGED(wxID_ANY, MonArbo::OnSelectionChanged)
-    EVT_MENU(ID_SCAN_DONE, MonArbo::OnScanDone) wxEND_EVENT_TABLE()
+    EVT_MENU(ID_SCAN_DONE, MonArbo::OnScanDone) EVT_MENU(ID_DROP_COPY, MonArbo::OnDropCopyEvent) wxEND_EVENT_TABLE()
 
         namespace
 {
@@ -43,13 +49,18 @@ MonArbo::MonArbo(wxWindow* parent, MonChoicebook* lists)
     const wxString lastFolder = ConfigReadString(wxS("/tree/path"), wxString());
     if (ConfigReadBool(wxS("/tree/save_dir"), true) && !lastFolder.empty() && wxDirExists(lastFolder))
         SelectWithoutScan(lastFolder);
+    GetTreeCtrl()->SetDropTarget(new DropTargetCopie(this));
 }
 
 MonArbo::~MonArbo()
 {
-    // A walk still running must not post to this window once it is gone.
+    // A walk or a drop copy still running must not post to this window once it is gone.
     if (m_scan)
         m_scan->ForgetOwner();
+    if (m_dropEvents)
+        m_dropEvents->Detach();
+    if (m_dropCancel)
+        m_dropCancel->store(true);
 }
 
 wxSize MonArbo::DoGetBestSize() const
@@ -169,4 +180,43 @@ void MonArbo::OnScanDone(wxCommandEvent& event)
         m_rescanAfterScan = false;
         Rescan();
     }
+}
+
+bool MonArbo::StartDropCopy(const wxString& droppedText, const wxString& folder)
+{
+    if (m_dropProgress)
+        return false;
+    if (m_dropEvents)
+        m_dropEvents->Detach();  // the previous copy's worker has posted its end already
+    m_dropCancel = std::make_shared<std::atomic<bool>>(false);
+    m_dropEvents = std::make_shared<TaskEventTarget>(this);
+    m_dropProgress = std::make_unique<TaskProgressWindow>(_("Files are beeing copied..."), m_dropCancel);
+    auto* worker = new CopyDropThread(m_dropEvents, droppedText, folder, m_dropCancel);
+    if (worker->Run() != wxTHREAD_NO_ERROR)
+    {
+        delete worker;  // never started, so it cannot delete itself
+        m_dropProgress.reset();
+        return false;
+    }
+    return true;
+}
+
+wxProgressDialog* MonArbo::GetDropProgressWindow() const
+{
+    return m_dropProgress ? m_dropProgress->GetDialog() : nullptr;
+}
+
+void MonArbo::OnDropCopyEvent(wxCommandEvent& event)
+{
+    if (!m_dropProgress)
+        return;
+    if (event.GetString() == wxS("up"))
+    {
+        m_dropProgress->Update(event.GetInt());
+        return;
+    }
+    // "End": the progress window may still be up after a cancel.
+    m_dropProgress.reset();
+    ShowTaskErrorReport(event.GetInt());
+    Rescan();
 }

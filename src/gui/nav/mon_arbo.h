@@ -2,8 +2,10 @@
 // The folder tree of the main window. A folder the user selects becomes the current folder
 // ("/tree/path"), is recorded in the folder history, and is scanned: the wait popup covers
 // the walk, the tree stays disabled until the lists are filled. One scan at a time: a rescan
-// asked for while one runs waits until that one has been shown.
+// asked for while one runs waits until that one has been shown. Files dropped onto a folder
+// of the tree are copied into it (DropTargetCopie, CopyDropThread).
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -12,7 +14,10 @@
 
 class MonChoicebook;
 class ScanJob;
+class TaskEventTarget;
+class TaskProgressWindow;
 class WaitPopup;
+class wxProgressDialog;
 
 class MonArbo : public wxGenericDirCtrl
 {
@@ -36,6 +41,13 @@ public:
     void CancelScan();
     bool IsScanning() const { return static_cast<bool>(m_scan); }
 
+    // Copies the files named in `droppedText` into `folder` on a worker, behind the
+    // cancellable progress window; at the end the failures are reported and the tree is read
+    // again. False when a drop copy is still running or the worker cannot start.
+    bool StartDropCopy(const wxString& droppedText, const wxString& folder);
+    bool IsDropCopying() const { return static_cast<bool>(m_dropProgress); }
+    wxProgressDialog* GetDropProgressWindow() const;
+
     // What "forget the tag fields' state" means when a new folder is selected: the tag editor
     // empties its fields and their suggestion lists.
     void SetTagFieldsReset(std::function<void()> reset) { m_resetTagFields = std::move(reset); }
@@ -48,6 +60,7 @@ protected:
 private:
     void OnSelectionChanged(wxTreeEvent& event);
     void OnScanDone(wxCommandEvent& event);
+    void OnDropCopyEvent(wxCommandEvent& event);
 
     void RecordInHistory(const wxString& folder);
     void StartScanOf(const wxString& folder);
@@ -61,6 +74,11 @@ private:
     // The history entry a move is heading for, 0 for an ordinary selection.
     long m_pendingJump = 0;
     bool m_rescanAfterScan = false;
+    // The drop copy running, if any: its progress window, the cancel flag its worker reads,
+    // and where the worker posts (detached when the tree goes).
+    std::unique_ptr<TaskProgressWindow> m_dropProgress;
+    std::shared_ptr<std::atomic<bool>> m_dropCancel;
+    std::shared_ptr<TaskEventTarget> m_dropEvents;
 
     wxDECLARE_EVENT_TABLE();
 };

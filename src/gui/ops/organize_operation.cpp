@@ -1,11 +1,11 @@
 #include "gui/ops/organize_operation.h"
 
 #include <wx/intl.h>
-#include <wx/progdlg.h>
 
 #include "gui/list/ma_liste.h"
 #include "gui/ops/copy_move_thread.h"
 #include "gui/ops/task_event_target.h"
+#include "gui/ops/task_progress_window.h"
 
 OrganizeOperation::OrganizeOperation(MaListe& list, bool move, const wxString& pattern, const wxString& destination)
     : m_list(list), m_move(move), m_pattern(pattern), m_destination(destination),
@@ -18,7 +18,6 @@ OrganizeOperation::~OrganizeOperation()
     if (m_target)
         m_target->Detach();
     m_stop->store(true);
-    CloseProgressWindow();
 }
 
 bool OrganizeOperation::Start(wxEvtHandler* receiver)
@@ -35,15 +34,14 @@ bool OrganizeOperation::Start(wxEvtHandler* receiver)
         m_paths.push_back(model.GetFullPath(row));
     }
 
-    m_progress = new wxProgressDialog(_("Please wait"),
-                                      m_move ? _("Files are beeing moved...") : _("Files are beeing copied..."), 100,
-                                      nullptr, wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    m_progress = std::make_unique<TaskProgressWindow>(
+        m_move ? _("Files are beeing moved...") : _("Files are beeing copied..."), m_stop);
     m_target = std::make_shared<TaskEventTarget>(receiver);
     auto* worker = new CopyMoveThread(std::move(job), m_target, m_stop);
     if (worker->Run() != wxTHREAD_NO_ERROR)
     {
         delete worker;  // never started, so it cannot delete itself
-        CloseProgressWindow();
+        m_progress.reset();
         return false;
     }
     return true;
@@ -51,18 +49,8 @@ bool OrganizeOperation::Start(wxEvtHandler* receiver)
 
 void OrganizeOperation::OnProgress(int percent)
 {
-    if (!m_progress)
-        return;
-    // One event per file, but the window is redrawn only when the figure changes: thousands
-    // of redraws would cost more than the files themselves.
-    if (percent != m_shownPercent)
-    {
-        m_shownPercent = percent;
-        if (!m_progress->Update(percent))
-            m_stop->store(true);
-    }
-    if (m_progress->WasCancelled())
-        m_stop->store(true);
+    if (m_progress)
+        m_progress->Update(percent);
 }
 
 void OrganizeOperation::OnRowFailed(size_t runRow)
@@ -79,12 +67,10 @@ void OrganizeOperation::OnRowFailed(size_t runRow)
 
 void OrganizeOperation::OnEnd()
 {
-    CloseProgressWindow();
+    m_progress.reset();
 }
 
-void OrganizeOperation::CloseProgressWindow()
+wxProgressDialog* OrganizeOperation::GetProgressWindow() const
 {
-    if (m_progress)
-        m_progress->Destroy();
-    m_progress = nullptr;
+    return m_progress ? m_progress->GetDialog() : nullptr;
 }

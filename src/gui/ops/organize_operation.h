@@ -10,6 +10,7 @@
 
 class MaListe;
 class TaskEventTarget;
+class TaskProgressWindow;
 class wxEvtHandler;
 class wxProgressDialog;
 
@@ -31,19 +32,16 @@ public:
     // Closes the progress window, also when the user cancelled and it never reached 100.
     void OnEnd();
 
-    wxProgressDialog* GetProgressWindow() const { return m_progress; }
+    wxProgressDialog* GetProgressWindow() const;
 
 private:
-    void CloseProgressWindow();
-
     MaListe& m_list;
     bool m_move;
     wxString m_pattern;
     wxString m_destination;
     std::vector<long> m_listRows;   // the list row of each row of the run
     std::vector<wxString> m_paths;  // the file of each row, to find it again in the list
-    wxProgressDialog* m_progress = nullptr;
-    int m_shownPercent = -1;
+    std::unique_ptr<TaskProgressWindow> m_progress;
     std::shared_ptr<TaskEventTarget> m_target;
     std::shared_ptr<std::atomic<bool>> m_stop;
 };
