@@ -6,6 +6,7 @@
 
 #include "book_test_support.h"
 #include "gui/ops/book_ids.h"
+#include "gui/tags/adv_properties_dialog.h"
 
 class BookUnreadableFile : public BookTest
 {
@@ -88,4 +89,22 @@ TEST_F(BookUnreadableFile, OfAnotherFormatTheLeftBoxShowsItUnreadable)
     SelectNamed(PageMp4, {L"c.m4a"});
     SettleFields();
     ExpectShownUnreadable(LeftBox());
+}
+
+TEST_F(BookUnreadableFile, ItsAdvancedPropertiesShowTheFileButNoTagData)
+{
+    for (const auto& [page, name] : {std::make_pair(PageMp4, L"c.m4a"), std::make_pair(PageMp3V2, L"b.mp3")})
+    {
+        ShowListPage(page);
+        SelectNamed(page, {name});
+        List(page).OpenAdvancedProperties();
+        auto* window = dynamic_cast<AdvPropertiesDialog*>(List(page).GetPropertiesWindow());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetPictureButton(), nullptr) << wxString(name);
+        for (const PropertyText& text : window->GetTexts())
+            EXPECT_FALSE(text.multiline) << wxString(name) << ": " << text.label;
+        EXPECT_FALSE(window->GetTexts().empty()) << "the file's own facts are still shown";
+        window->Destroy();
+        List(page).SelectRow(RowNamed(page, name), false);
+    }
 }

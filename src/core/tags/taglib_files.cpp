@@ -45,6 +45,11 @@ public:
 };
 }  // namespace
 
+bool MayOpenWithTagLib(const wxString& path)
+{
+    return MayParse(path.fn_str());
+}
+
 template <>
 std::unique_ptr<TagLib::MPEG::File> OpenTagLibFile(const wxString& path)
 {
