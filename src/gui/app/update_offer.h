@@ -2,6 +2,7 @@
 // What the user sees of the update check: the question when a newer version is out.
 
 #include <functional>
+#include <optional>
 
 #include <wx/string.h>
 
@@ -11,9 +12,10 @@ class SecretStore;
 
 using UrlOpener = std::function<void(const wxString& url)>;
 
-// Asks whether to download `version` and, on yes, opens its download address with openUrl.
-void OfferDownload(const wxString& version, const UpdateLinks& links, const UrlOpener& openUrl);
+// The end of a check on the GUI thread: when there is a newer version, asks whether to
+// download it and, on yes, opens its download address with openUrl. Nothing otherwise.
+void OfferNewerVersion(const std::optional<wxString>& newer, const UpdateLinks& links, const UrlOpener& openUrl);
 
-// Starts this start's update check (UpdateThread); a newer version is offered with
-// OfferDownload. Returns at once.
+// Starts this start's update check (UpdateThread), which ends with OfferNewerVersion.
+// Returns at once.
 void StartUpdateCheck(const UpdateLinks& links, const SecretStore& store, const UrlOpener& openUrl);

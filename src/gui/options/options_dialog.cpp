@@ -41,6 +41,9 @@ wxBEGIN_EVENT_TABLE(OptionsDialog, wxFrame) EVT_BUTTON(ID_OPTIONS_SAVE, OptionsD
     // their places.
     wxBitmap PagePicture(const wxString& name)
     {
+        // The main window registers every picture format; a window opened without it needs PNG.
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
         wxImage picture;
         const wxString file = FindResource(name);
         if (!file.empty())

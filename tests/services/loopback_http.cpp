@@ -67,11 +67,12 @@ RecordedRequest ParseHead(const std::string& head)
 
 LoopbackHttp::LoopbackHttp(Kind kind)
 {
-    char folderTemplate[] = "/tmp/kestrel-http-XXXXXX";
-    if (!mkdtemp(folderTemplate))
+    const char* tmp = getenv("TMPDIR");
+    std::string folderTemplate = std::string(tmp && *tmp ? tmp : "/tmp") + "/kestrel-http-XXXXXX";
+    if (!mkdtemp(folderTemplate.data()))
         return;
     m_folder = folderTemplate;
-    const std::string script = KESTREL_TEST_SUPPORT "/loopback_http.py";
+    const std::string script = KESTREL_TEST_SERVICES "/loopback_http.py";
     const std::string log = m_folder + "/requests.log";
     const std::string portFile = m_folder + "/port";
     std::vector<std::string> arguments = {"python3",     script,   "--log",     log,
