@@ -13,13 +13,17 @@ namespace
 {
 const wchar_t* const copyTagsHelp =
     L"Usage: kestrel-cli copy-tags v2-to-v1|v1-to-v2 [--fields LIST] [--only-blank]\n"
-    L"                             [--skip-blank-source] [--case MODE] [--] FILE...\n\n"
+    L"                             [--copy-blank] [--case MODE] [--] FILE...\n\n"
     L"Copies fields from one ID3 tag of each MP3 FILE to its other tag, as Kestrel's tag\n"
-    L"copy tab does; the source tag is not changed.\n\n"
+    L"copy tab does with its starting settings; the source tag is not changed. A field\n"
+    L"that is blank in the source is left alone unless --copy-blank is given, so a file\n"
+    L"without a source tag keeps its destination tag as it is.\n\n"
     L"  --fields LIST         comma-separated, from title, artist, album, genre, year, track\n"
     L"                        (all six unless given)\n"
     L"  --only-blank          write only fields that are blank in the destination\n"
-    L"  --skip-blank-source   leave a field alone when it is blank in the source\n"
+    L"  --copy-blank          copy blank source fields too, emptying the destination's\n"
+    L"                        (\"Copy only if source is not blank\" off)\n"
+    L"  --skip-blank-source   leave blank source fields alone: the default\n"
     L"  --case MODE           none, lower, upper or capitalize (title, artist, album and\n"
     L"                        genre only); capitalize starts a word after white space and\n"
     L"                        after the symbols of the \"/notebook/capitalize\" setting\n\n"
@@ -81,7 +85,10 @@ wxString ParseCopyTags(const CliArguments& args, CopyTagsRequest& request)
 {
     request.options.copy.fill(true);
     request.options.onlyBlankTargets = args.Has(wxS("--only-blank"));
-    request.options.skipBlankSource = args.Has(wxS("--skip-blank-source"));
+    if (args.Has(wxS("--copy-blank")) && args.Has(wxS("--skip-blank-source")))
+        return wxS("give either --copy-blank or --skip-blank-source");
+    // The tab's "Copy only if source is not blank" starts on.
+    request.options.skipBlankSource = !args.Has(wxS("--copy-blank"));
     if (const std::optional<wxString> fields = args.Value(wxS("--fields")))
     {
         const wxString problem = ParseFields(*fields, request.options);
@@ -122,6 +129,7 @@ CliCommand CopyTagsCommand()
                                             {{L"--fields", CliOptionKind::Value},
                                              {L"--case", CliOptionKind::Value},
                                              {L"--only-blank", CliOptionKind::Flag},
+                                             {L"--copy-blank", CliOptionKind::Flag},
                                              {L"--skip-blank-source", CliOptionKind::Flag}}},
                                            ParseCopyTags, RunCopyTags);
 }

@@ -11,8 +11,6 @@
 #include "core/ops/ops_settings.h"
 #include "core/ops/organize_executor.h"
 #include "core/ops/organize_plan.h"
-#include "core/ops/tag_values.h"
-#include "core/tags/music_file.h"
 
 namespace
 {
@@ -26,8 +24,10 @@ const wchar_t* const organizeHelp =
     L"\"/notebook/replace_char\" setting (\"_\"); a file already at the target is replaced.\n"
     L"Two files of one run never land on the same name: the later one fails and stays.\n"
     L"After a move, a folder left empty is removed when \"/notebook/clean_dir\" is on (the\n"
-    L"default).\n\n"
-    L"  --dry-run   print the planned actions and touch nothing\n\n"
+    L"default). A file that fails leaves no folder made for it behind.\n\n"
+    L"  --dry-run   print the planned actions and touch nothing; a file that would fail\n"
+    L"              is shown as failing: gone, a name or path too long for the file\n"
+    L"              system, a target an earlier file takes, a file where a folder goes\n\n"
     L"Prints one line per file, tab-separated: \"copied\" or \"moved\" with source and target,\n"
     L"\"kept\" with a file that already is its own target, or \"failed\" with source, target\n"
     L"and the reason. --dry-run prints the plan instead: \"mkdir FOLDER\", \"copy\" or \"move\"\n"
@@ -60,16 +60,6 @@ wxString AbsoluteFolder(const wxString& folder)
     name.Normalize(wxPATH_NORM_DOTS);
     const wxString path = name.GetPath();
     return path.empty() ? wxString(wxS("/")) : path;
-}
-
-// The row the "MP3 ID3 V2" list (for another format, its own list) shows for the file.
-OrganizeRow RowOfFile(const wxString& path, const MusicFormat& format)
-{
-    const TagValues tags = ReadTagValues(format);
-    const MusicFile file(path);
-    const wxString folder = file.GetDirectory().empty() ? wxString(wxS("/")) : file.GetDirectory();
-    return OrganizeRow{file.GetFileName(),   tags[TagField::Artist], tags[TagField::Album],
-                       tags[TagField::Year], tags[TagField::Genre],  folder};
 }
 
 void PrintPlan(const OrganizePlan& plan)
@@ -139,20 +129,19 @@ wxString ParseOrganize(const CliArguments& args, OrganizeRequest& request)
         return wxS("no such folder: ") + operands[1];
     for (size_t i = 2; i < operands.size(); ++i)
     {
-        const wxString path = AbsolutePath(operands[i]);
-        const MusicFile file(path);
-        const std::unique_ptr<MusicFormat> format = file.OpenFormat(file.GetExtension() == wxS("mp3") ? 1 : 0);
-        if (!format)
+        const std::optional<OrganizeRow> row = ReadOrganizeRow(AbsolutePath(operands[i]));
+        if (!row)
             return wxS("not a music file: ") + operands[i];
-        request.rows.push_back(RowOfFile(path, *format));
+        request.rows.push_back(*row);
     }
     return wxString();
 }
 
 CliStatus RunOrganize(const OrganizeRequest& request)
 {
-    const OrganizePlan plan =
-        BuildOrganizePlan(request.rows, request.pattern, request.destination, request.mode, ReadReplacementText());
+    // The run plans as the dry run does, so that the two report the same failures.
+    const OrganizePlan plan = BuildOrganizePlan(request.rows, request.pattern, request.destination, request.mode,
+                                                ReadReplacementText(), OrganizeSourceCheck::Look);
     if (request.dryRun)
     {
         PrintPlan(plan);

@@ -87,6 +87,27 @@ std::map<std::string, std::string> Snapshot(const wxString& folder)
     return files;
 }
 
+// Every file and folder below `folder`, relative to it, sorted.
+std::vector<std::string> Entries(const wxString& folder, const wxString& below = wxString())
+{
+    std::vector<std::string> entries;
+    wxDir dir(folder + below);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+    {
+        const wxString relative = below + wxS("/") + name;
+        entries.push_back(Utf8(relative));
+        if (wxDirExists(folder + relative))
+        {
+            const std::vector<std::string> inner = Entries(folder, relative);
+            entries.insert(entries.end(), inner.begin(), inner.end());
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
 // The CLI reads its settings from the private store the fixture sets up.
 class Cli : public PrivateSettingsTest
 {
@@ -241,6 +262,31 @@ TEST_F(Cli, CopyTagsAppliesTheOptionsAndRefusesOtherFormats)
     EXPECT_EQ(TagsOf(In(L"both.mp3"), 1)[TagField::Title], wxS("V1 Title"));
 }
 
+TEST_F(Cli, CopyTagsLeavesBlankSourceFieldsAloneUnlessToldToCopyThem)
+{
+    // As the tab starts: "Copy only if source is not blank" is on. A file with no ID3v2 tag at
+    // all keeps its whole ID3v1 tag; one whose ID3v2 tag has a title only gets just the title.
+    CopyFixture("id3v1.mp3", In(L"v1only.mp3"));
+    CopyFixture("id3v1.mp3", In(L"partial.mp3"));
+    const CliRun prepare = Run({wxS("set"), wxS("--title"), wxS("New"), In(L"partial.mp3")});
+    ASSERT_EQ(prepare.status, 0) << prepare.err;
+    const TagValues v1 = Tags(L"V1 Title", L"V1 Artist", L"V1 Album", L"1999", L"Jazz", L"3");
+
+    const CliRun run = Run({wxS("copy-tags"), wxS("v2-to-v1"), In(L"v1only.mp3"), In(L"partial.mp3")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(TagsOf(In(L"v1only.mp3"), 0), v1) << Describe(TagsOf(In(L"v1only.mp3"), 0));
+    EXPECT_EQ(TagsOf(In(L"partial.mp3"), 0), Tags(L"New", L"V1 Artist", L"V1 Album", L"1999", L"Jazz", L"3"));
+    EXPECT_EQ(run.out, "saved\t" + Utf8(In(L"v1only.mp3")) + "\tV1 Title\tV1 Artist\tV1 Album\t1999\tJazz\t3\n" +
+                           "saved\t" + Utf8(In(L"partial.mp3")) + "\tNew\tV1 Artist\tV1 Album\t1999\tJazz\t3\n");
+
+    const CliRun blank = Run({wxS("copy-tags"), wxS("v2-to-v1"), wxS("--copy-blank"), In(L"partial.mp3")});
+    EXPECT_EQ(blank.status, 0) << blank.err;
+    EXPECT_EQ(TagsOf(In(L"partial.mp3"), 0), Tags(L"New", L"", L"", L"", L"", L""));
+
+    const CliRun help = Run({wxS("copy-tags"), wxS("--help")});
+    EXPECT_NE(help.out.find("--copy-blank"), std::string::npos) << help.out;
+}
+
 TEST_F(Cli, OrganizeDryRunPrintsThePlanAndTouchesNothing)
 {
     const auto before = Snapshot(m_scratch.Path());
@@ -258,6 +304,61 @@ TEST_F(Cli, OrganizeDryRunPrintsThePlanAndTouchesNothing)
     EXPECT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 8);
     EXPECT_EQ(Snapshot(m_scratch.Path()), before);
+}
+
+// The first word and the source of each file line ("mkdir" lines left out), with the dry run's
+// words turned into the run's, so that the two can be compared.
+std::vector<std::pair<std::string, std::string>> FileOutcomes(const std::string& out)
+{
+    const std::map<std::string, std::string> asRun = {{"move", "moved"}, {"fail", "failed"}, {"keep", "kept"}};
+    std::vector<std::pair<std::string, std::string>> outcomes;
+    for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+    {
+        const std::string line = out.substr(start, end - start);
+        const size_t tab = line.find('\t');
+        const std::string word = line.substr(0, tab);
+        if (word != "mkdir")
+            outcomes.emplace_back(asRun.count(word) ? asRun.at(word) : word,
+                                  line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1));
+    }
+    return outcomes;
+}
+
+TEST_F(Cli, OrganizeDryRunShowsTheFailuresOfTheRunAndTheRunLeavesNoFolderForThem)
+{
+    CopyFixture("tone.flac", In(L"long.flac"));
+    CopyFixture("id3v2.mp3", In(L"fine.mp3"));
+    ASSERT_EQ(Run({wxS("set"), wxS("--album"), wxString(wxUniChar('x'), 300), In(L"long.flac")}).status, 0);
+    ASSERT_EQ(Run({wxS("set"), wxS("--artist"), wxS("Fine"), In(L"fine.mp3")}).status, 0);
+    WriteBytes(m_out + wxS("/Kestrel Ensemble"), "a file where a folder should go");
+    // A file in "/" that is not there: its source is "/" and its name, as the lists give it.
+    const wxString missing = wxString::Format(wxS("/kestrel-missing-%d.mp3"), int(::getpid()));
+    const std::vector<wxString> files = {In(L"fine.mp3"), In(L"long.flac"), In(L"v2only.mp3"), In(L"fine.mp3"),
+                                         missing};
+    std::vector<wxString> args = {wxS("organize"), wxS("--move"), wxS("%1/%2"), m_out};
+    args.insert(args.end(), files.begin(), files.end());
+    std::vector<wxString> dryArgs = args;
+    dryArgs.insert(dryArgs.begin() + 1, wxS("--dry-run"));
+
+    const auto before = Snapshot(m_scratch.Path());
+    const CliRun dry = Run(dryArgs);
+    EXPECT_EQ(dry.status, 1);
+    EXPECT_EQ(Snapshot(m_scratch.Path()), before);
+    const std::vector<std::pair<std::string, std::string>> expected = {{"moved", Utf8(In(L"fine.mp3"))},
+                                                                       {"failed", Utf8(In(L"long.flac"))},
+                                                                       {"failed", Utf8(In(L"v2only.mp3"))},
+                                                                       {"failed", Utf8(In(L"fine.mp3"))},
+                                                                       {"failed", Utf8(missing)}};
+    EXPECT_EQ(FileOutcomes(dry.out), expected) << dry.out;
+    EXPECT_NE(dry.out.find("move\t" + Utf8(In(L"fine.mp3")) + "\t" + Utf8(m_out) + "/Fine/Ubergang/fine.mp3\n"),
+              std::string::npos)
+        << dry.out;
+
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(FileOutcomes(run.out), expected) << run.out;
+    EXPECT_EQ(Entries(m_out),
+              (std::vector<std::string>{"/Fine", "/Fine/Ubergang", "/Fine/Ubergang/fine.mp3", "/Kestrel Ensemble"}));
 }
 
 TEST_F(Cli, OrganizeFilesEachFileAndFailsACollision)

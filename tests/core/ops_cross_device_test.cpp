@@ -47,6 +47,17 @@ std::vector<wxString> Entries(const wxString& folder)
     return names;
 }
 
+// The text of the symbolic link `path`, or "<not a link>".
+std::string LinkText(const wxString& path)
+{
+    struct stat st;
+    char text[4096];
+    if (::lstat(path.fn_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return "<not a link>";
+    const ssize_t got = ::readlink(path.fn_str(), text, sizeof text);
+    return got < 0 ? "<not a link>" : std::string(text, size_t(got));
+}
+
 // A small tmpfs mounted for the test: a second file system, and one that can be filled up.
 class SecondFileSystem : public ::testing::Test
 {
@@ -87,6 +98,17 @@ TEST_F(SecondFileSystem, MoveCopiesKeepsTimesAndRemovesTheSource)
     EXPECT_EQ(st.st_mtim.tv_sec, 1200000000);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(Entries(m_mount.Path()), std::vector<wxString>{wxS("01.mp3")});
+}
+
+TEST_F(SecondFileSystem, AMovedLinkStaysALink)
+{
+    WriteBytes(m_disk / wxS("in/real.mp3"), "audio");
+    ASSERT_EQ(::symlink("real.mp3", (m_disk / wxS("in/link.mp3")).fn_str()), 0);
+    const TransferResult moved = MoveFileReplacing(m_disk / wxS("in/link.mp3"), m_mount / wxS("link.mp3"));
+    ASSERT_TRUE(moved.ok) << moved.message.utf8_str().data();
+    EXPECT_EQ(LinkText(m_mount / wxS("link.mp3")), "real.mp3");
+    EXPECT_FALSE(Exists(m_disk / wxS("in/link.mp3")));
+    EXPECT_EQ(ReadBytes(m_disk / wxS("in/real.mp3")), "audio");
 }
 
 TEST_F(SecondFileSystem, AFullTargetLeavesSourceAndOldTargetAlone)
@@ -155,6 +177,32 @@ TEST_F(InjectedRenameFailure, CrossDeviceMoveFallsBackToCheckedCopy)
     EXPECT_FALSE(Exists(m_source));
     EXPECT_EQ(ReadBytes(m_target), Bytes(5000));
     EXPECT_EQ(Entries(m_scratch / wxS("out")), std::vector<wxString>{wxS("01.mp3")});
+}
+
+TEST_F(InjectedRenameFailure, CrossDeviceMoveKeepsALinkALinkWithItsTextAndTimes)
+{
+    // A link to a file beside it, and one whose file is gone: both arrive as the same link,
+    // as a rename would have kept them; the file a link points to is not touched.
+    for (const char* text : {"01.mp3", "../gone/nothing.mp3"})
+    {
+        const wxString link = m_scratch / wxS("in/link.mp3");
+        ASSERT_EQ(::symlink(text, link.fn_str()), 0);
+        const struct timespec times[2] = {{1000000000, 0}, {1200000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, link.fn_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+        const std::string linkPath(link.fn_str());
+        const auto calls = Failing([&linkPath](const std::string& from) { return from == linkPath ? EXDEV : 0; });
+
+        const TransferResult moved = MoveFileReplacing(link, m_target, calls);
+        ASSERT_TRUE(moved.ok) << text << ": " << moved.message.utf8_str().data();
+        EXPECT_EQ(LinkText(m_target), text);
+        struct stat st;
+        ASSERT_EQ(::lstat(m_target.fn_str(), &st), 0);
+        EXPECT_EQ(st.st_mtim.tv_sec, 1200000000) << text;
+        EXPECT_EQ(LinkText(link), "<not a link>") << "the old link is gone";
+        EXPECT_EQ(ReadBytes(m_source), Bytes(5000));
+        EXPECT_EQ(Entries(m_scratch / wxS("out")), std::vector<wxString>{wxS("01.mp3")}) << text;
+        wxRemoveFile(m_target);
+    }
 }
 
 TEST_F(InjectedRenameFailure, AFailedStepLeavesTheSourceInPlace)

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -171,6 +173,110 @@ TEST(OrganizeRun, RowsThatCannotBeFiledFailAndLoseNothing)
     EXPECT_EQ(ReadBytes(rows[2].SourcePath()), "blocked");
     EXPECT_EQ(ReadBytes(scratch / wxS("out/Blocked")), "a file where a folder should go");
     EXPECT_EQ(ReadBytes(scratch / wxS("out/Queen/A/05.mp3")), "fine");
+}
+
+// Everything the plan can know before a byte is written fails its row there, so the dry run
+// shows it and no folder is made for the row.
+TEST(OrganizePlan, RowsThatCannotBeFiledFailBeforeAnythingIsWritten)
+{
+    const wxString longName(wxUniChar('x'), 300);  // more than a file system allows for one name
+    const wxString longish(wxUniChar('y'), 250);   // a name that fits, but not 17 deep in one path
+    const wxString deep = wxS("%2/%2/%2/%2/%2/%2/%2/%2/%2/%2/%2/%2/%2/%2/%2/%2");  // 16 levels: 4016 bytes
+    const wxString longFile = wxString(wxUniChar('z'), 80) + wxS(".mp3");
+    struct Case
+    {
+        const char* name;
+        wxString pattern;
+        wxString artist;
+        wxString album;
+        wxString file;
+        bool sourceMissing;
+    };
+    const Case cases[] = {
+        {"folder name too long", wxS("%1/%2"), longName, wxS("A"), wxS("01.mp3"), false},
+        {"folder path too long", deep + wxS("/%2"), wxS("A"), longish, wxS("01.mp3"), false},
+        {"file path too long", deep, wxS("A"), longish, longFile, false},
+        {"a file where a folder goes", wxS("%1/%2"), wxS("Blocked"), wxS("A"), wxS("01.mp3"), false},
+        {"the source is gone", wxS("%1/%2"), wxS("Queen"), wxS("A"), wxS("01.mp3"), true},
+    };
+    for (const Case& c : cases)
+    {
+        ScratchFolder scratch;
+        WriteBytes(scratch / wxS("out/Blocked"), "a file where a folder should go");
+        const OrganizeRow row = PutFile(scratch, wxS("in"), c.file, c.artist, c.album, "audio");
+        if (c.sourceMissing)
+            wxRemoveFile(row.SourcePath());
+        const OrganizePlan plan = BuildOrganizePlan({row}, c.pattern, scratch / wxS("out"), OrganizeMode::Move,
+                                                    wxS("_"), OrganizeSourceCheck::Look);
+        EXPECT_EQ(Kinds(plan), std::vector<K>{K::Fail}) << c.name;
+        EXPECT_FALSE(plan.actions.back().reason.empty()) << c.name;
+        EXPECT_FALSE(RunPlan(plan).rows.at(0).ok) << c.name;
+        EXPECT_EQ(ReadBytes(scratch / wxS("out/Blocked")), "a file where a folder should go") << c.name;
+    }
+}
+
+TEST(OrganizePlan, ATargetIsClaimedOnceWhetherAsAFileOrAsAFolder)
+{
+    // Two files of one name and folder; and, through an artist of blanks (an empty folder
+    // level), a file whose target is the folder of another row, in either order.
+    ScratchFolder scratch;
+    const OrganizeRow twin = PutFile(scratch, wxS("a"), wxS("01.mp3"), wxS("Queen"), wxS("Jazz"), "first");
+    const OrganizeRow twin2 = PutFile(scratch, wxS("b"), wxS("01.mp3"), wxS("Queen"), wxS("Jazz"), "second");
+    const OrganizeRow holder = PutFile(scratch, wxS("c"), wxS("B.mp3"), wxS("A"), wxS("B.mp3"), "in a folder");
+    const OrganizeRow asFile = PutFile(scratch, wxS("d"), wxS("B.mp3"), wxS("  "), wxS("A"), "as the folder");
+    const wxString out = scratch / wxS("out");
+    wxFileName::Mkdir(out);
+    const std::pair<std::vector<OrganizeRow>, std::vector<bool>> cases[] = {
+        {{twin, twin2}, {true, false}},
+        {{holder, asFile}, {true, false}},
+        {{asFile, holder}, {true, false}},
+    };
+    for (const auto& [rows, planned] : cases)
+    {
+        const OrganizePlan plan = BuildOrganizePlan(rows, wxS("%1/%2"), out, OrganizeMode::Copy, wxS("_"));
+        std::vector<bool> filed(rows.size(), true);
+        for (const OrganizeAction& a : plan.actions)
+            if (a.kind == K::Fail)
+                filed[a.row] = false;
+        EXPECT_EQ(filed, planned) << rows[0].SourcePath().utf8_str().data();
+    }
+}
+
+TEST(OrganizeRun, AFailedRowLeavesNoFolderItCreated)
+{
+    ScratchFolder scratch;
+    const wxString out = scratch / wxS("out");
+    wxFileName::Mkdir(out + wxS("/Existing/Empty"), 0700, wxPATH_MKDIR_FULL);
+    const std::vector<OrganizeRow> rows = {
+        PutFile(scratch, wxS("in"), wxS("1.mp3"), wxS("Vanished"), wxS("A"), "removed after planning"),
+        PutFile(scratch, wxS("in"), wxS("2.mp3"), wxS("Refused"), wxS("A"), "its move is refused"),
+        PutFile(scratch, wxS("in"), wxS("3.mp3"), wxS("Kept"), wxS("A"), "filed"),
+        PutFile(scratch, wxS("in"), wxS("4.mp3"), wxS("Kept"), wxS("B"), "removed after planning"),
+        PutFile(scratch, wxS("in"), wxS("5.mp3"), wxS("Existing"), wxS("Empty"), "removed after planning"),
+        PutFile(scratch, wxS("in"), wxS("6.mp3"), wxS("Vanished"), wxS("A"), "removed after planning"),
+    };
+    const OrganizePlan plan = BuildOrganizePlan(rows, wxS("%1/%2"), out, OrganizeMode::Move, wxS("_"));
+    for (const size_t gone : {0, 3, 4, 5})
+        wxRemoveFile(rows[gone].SourcePath());
+    const std::string refused(rows[1].SourcePath().fn_str());
+    const FileSystemCalls calls{[&refused](const char* from, const char* to) {
+        if (from == refused)
+        {
+            errno = EACCES;
+            return -1;
+        }
+        return ::rename(from, to);
+    }};
+    const std::atomic<bool> stop{false};
+    const OrganizeOutcome outcome = RunOrganizePlan(plan, true, {}, stop, calls);
+
+    EXPECT_EQ(outcome.errorCount, 5);
+    EXPECT_FALSE(Exists(out + wxS("/Vanished")));
+    EXPECT_FALSE(Exists(out + wxS("/Refused")));
+    EXPECT_EQ(ReadBytes(out + wxS("/Kept/A/3.mp3")), "filed");
+    EXPECT_FALSE(Exists(out + wxS("/Kept/B")));
+    EXPECT_TRUE(Exists(out + wxS("/Existing/Empty"))) << "a folder that was there before stays";
+    EXPECT_EQ(ReadBytes(rows[1].SourcePath()), "its move is refused");
 }
 
 TEST(OrganizeRun, ProgressBeforeEachRowAndStopAfterTheCurrentRow)

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -86,6 +88,9 @@ bool CopyContents(int in, int out)
     }
 }
 
+const char kTempPrefix[] = ".kestrel-copy-";
+static_assert(sizeof(kTempPrefix) - 1 + 6 == kTransferTempNameLength, "six characters follow the prefix");
+
 wxString FolderOf(const wxString& path)
 {
     const size_t slash = path.find_last_of(wxUniChar('/'));
@@ -118,6 +123,66 @@ TransferResult FillCopy(int in, const struct stat& source, int out, bool keepTim
     return TransferResult{true, wxString()};
 }
 
+// The text of the link `path`, whose lstat gave `size` (0 on file systems that do not say).
+bool ReadLinkText(const char* path, off_t size, std::string& text)
+{
+    std::vector<char> buffer(size_t(size) + 1);
+    for (;;)
+    {
+        const ssize_t got = ::readlink(path, buffer.data(), buffer.size());
+        if (got < 0)
+            return false;
+        if (size_t(got) < buffer.size())
+        {
+            text.assign(buffer.data(), size_t(got));
+            return true;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Makes a link with `text` beside `to` under a free temporary name; mkostemp makes only files,
+// so names of its kind are drawn until one is free.
+bool MakeTempLink(const std::string& text, const wxString& to, std::string& temp)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<size_t> pick(0, sizeof(letters) - 2);
+    const std::string prefix = std::string((FolderOf(to) + wxS("/")).fn_str().data()) + kTempPrefix;
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        temp = prefix;
+        for (int i = 0; i < 6; ++i)
+            temp += letters[pick(random)];
+        if (::symlink(text.c_str(), temp.c_str()) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// Puts a link with the text of the link `from` at `to`, with its times, replacing what is there.
+TransferResult CopyLinkReplacing(const wxString& from, const struct stat& source, const wxString& to,
+                                 const FileSystemCalls& calls)
+{
+    std::string text;
+    if (!ReadLinkText(from.fn_str(), source.st_size, text))
+        return Failure(_("Cannot read the link"), errno);
+    std::string temp;
+    if (!MakeTempLink(text, to, temp))
+        return Failure(_("Cannot create a link in the target folder"), errno);
+    TransferResult made{true, wxString()};
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    if (::utimensat(AT_FDCWD, temp.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        made = Failure(_("Cannot set the link's times"), errno);
+    else if (calls.rename(temp.c_str(), to.fn_str()) != 0)
+        made = Failure(_("Cannot put the link in place"), errno);
+    if (!made.ok)
+        ::unlink(temp.c_str());
+    return made;
+}
+
 }  // namespace
 
 FileSystemCalls SystemFileCalls()
@@ -138,7 +203,7 @@ TransferResult CopyFileReplacing(const wxString& from, const wxString& to, bool 
 
     // The copy is made under a temporary name beside the target, so a failure never leaves a
     // half-written file under the target's name nor destroys the file it was to replace.
-    const wxCharBuffer pattern = (FolderOf(to) + wxS("/.kestrel-copy-XXXXXX")).fn_str();
+    const wxCharBuffer pattern = (FolderOf(to) + wxS("/") + wxString::FromAscii(kTempPrefix) + wxS("XXXXXX")).fn_str();
     std::vector<char> temp(pattern.data(), pattern.data() + std::strlen(pattern.data()) + 1);
     FileHandle out(::mkostemp(temp.data(), O_CLOEXEC));
     if (out.Get() < 0)
@@ -162,14 +227,23 @@ TransferResult MoveFileReplacing(const wxString& from, const wxString& to, const
         return Failure(_("Cannot move the file"), errno);
 
     struct stat source;
-    if (::stat(from.fn_str(), &source) != 0)
+    if (::lstat(from.fn_str(), &source) != 0)
         return Failure(_("Cannot read the file"), errno);
-    TransferResult copied = CopyFileReplacing(from, to, true, calls);
-    if (!copied.ok)
-        return copied;
-    struct stat copy;
-    if (::stat(to.fn_str(), &copy) != 0 || copy.st_size != source.st_size)
-        return TransferResult{false, _("The copy does not have the size of the original; the original stays.")};
+    if (S_ISLNK(source.st_mode))
+    {
+        const TransferResult linked = CopyLinkReplacing(from, source, to, calls);
+        if (!linked.ok)
+            return linked;
+    }
+    else
+    {
+        const TransferResult copied = CopyFileReplacing(from, to, true, calls);
+        if (!copied.ok)
+            return copied;
+        struct stat copy;
+        if (::stat(to.fn_str(), &copy) != 0 || copy.st_size != source.st_size)
+            return TransferResult{false, _("The copy does not have the size of the original; the original stays.")};
+    }
     if (::unlink(from.fn_str()) != 0)
         return Failure(_("Copied, but the original cannot be removed"), errno);
     return TransferResult{true, wxString()};

@@ -58,10 +58,25 @@ public:
         return result;
     }
 
+    // Called when the run ends, stopped or not. A folder the run made that is still empty
+    // holds no file of the run: every row filed into it failed (or never started), and a failed
+    // row leaves nothing of its own behind. Deepest first, since a folder was made after the
+    // one above it; rmdir only ever removes an empty folder.
+    void RemoveEmptyCreatedFolders()
+    {
+        for (auto folder = m_createdFolders.rbegin(); folder != m_createdFolders.rend(); ++folder)
+            ::rmdir(folder->fn_str());
+    }
+
 private:
     bool CreateFolder(const wxString& folder, OrganizeRowResult& result)
     {
-        if (::mkdir(folder.fn_str(), 0777) == 0 || (errno == EEXIST && IsFolder(folder)))
+        if (::mkdir(folder.fn_str(), 0777) == 0)
+        {
+            m_createdFolders.push_back(folder);
+            return true;
+        }
+        if (errno == EEXIST && IsFolder(folder))
             return true;
         const int error = errno;
         m_failedFolders.insert(NormalizedPath(folder));
@@ -128,6 +143,7 @@ private:
     bool m_removeEmptyFolders;
     const FileSystemCalls& m_calls;
     PathSet m_failedFolders;
+    std::vector<wxString> m_createdFolders;     // by this run, in the order made
     std::vector<SourceFolder> m_sourceFolders;  // the folders moves of the run empty
     std::vector<size_t> m_sourceFolderOf;       // per move action: its entry in m_sourceFolders
 };
@@ -169,5 +185,6 @@ OrganizeOutcome RunOrganizePlan(const OrganizePlan& plan, bool removeEmptyFolder
         ++rowsStarted;
         first = last;
     }
+    runner.RemoveEmptyCreatedFolders();
     return outcome;
 }

@@ -38,7 +38,8 @@ struct OrganizeOutcome
 
 // Runs `plan`. `stop` is read before each row: the row being handled is finished, no further
 // row starts. With `removeEmptyFolders`, the folder a file was moved out of is removed when it
-// is left empty, unless the run files something into it.
+// is left empty, unless the run files something into it. A folder the run made for rows that
+// all failed is removed at the end, whatever the setting.
 OrganizeOutcome RunOrganizePlan(const OrganizePlan& plan, bool removeEmptyFolders, const OrganizeObserver& observer,
                                 const std::atomic<bool>& stop, const FileSystemCalls& calls = SystemFileCalls());
 

@@ -55,13 +55,24 @@ struct OrganizePlan
     PathSet targetFolders;
 };
 
+// Whether planning looks for each row's file. A dry run does, so that it names a file that is
+// gone; a run carried out at once leaves that to the transfer, which finds it at no extra cost.
+enum class OrganizeSourceCheck
+{
+    Skip,
+    Look
+};
+
 // Builds the plan for `rows` filed below `destination` by `pattern` (nothing for an empty
-// pattern). It looks at the disk only for the folders: which exist, and whether a file is in
-// the way of one. Within the run no target is written twice: a row whose target an earlier row
-// of the same run produces fails, and its file stays where it is; nor is a file of the run
+// pattern). It reads the disk but never writes: a row fails in the plan when a file is in the
+// way of one of its folders or a folder in the way of its file, when a name or the path is
+// longer than the file system takes, and, when asked, when its file is gone. Within the run no
+// target is written twice: a row whose target an earlier row of the same run produces, as a
+// file or as a folder, fails and its file stays where it is; nor is a file of the run
 // overwritten by another one.
 OrganizePlan BuildOrganizePlan(const std::vector<OrganizeRow>& rows, const wxString& pattern,
-                               const wxString& destination, OrganizeMode mode, const wxString& replacement);
+                               const wxString& destination, OrganizeMode mode, const wxString& replacement,
+                               OrganizeSourceCheck sources = OrganizeSourceCheck::Skip);
 
 // A path with repeated slashes collapsed and no trailing slash (the root stays "/"), so that
 // "/music//Rock/" and "/music/Rock" compare equal.
