@@ -1,5 +1,8 @@
 # Run-time resources go beside the built program, in the layout the program looks for:
-# splashscreen.png, disquette.png, po/<lang>/kestrel.mo, doc/<lang>/docKS.pdf.
+# splashscreen.png, disquette.png, po/<lang>/kestrel.mo, doc/<lang>/docKS.pdf. The
+# installation puts the same layout in <prefix>/share/kestrel.
+include(GNUInstallDirs)
+set(KESTREL_INSTALL_RES ${CMAKE_INSTALL_DATADIR}/kestrel)
 find_program(MSGFMT msgfmt REQUIRED)
 find_program(GROFF groff REQUIRED)
 
@@ -10,6 +13,7 @@ foreach(picture splashscreen.png disquette.png kestrel.png options_general.png o
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/res/${picture} ${out}
     DEPENDS ${CMAKE_SOURCE_DIR}/res/${picture})
   list(APPEND KESTREL_RES_OUTPUTS ${out})
+  install(FILES ${out} DESTINATION ${KESTREL_INSTALL_RES})
 endforeach()
 
 file(GLOB KESTREL_CATALOGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/po/*/kestrel.po)
@@ -22,6 +26,9 @@ foreach(po ${KESTREL_CATALOGS})
     COMMAND ${MSGFMT} --check -o ${mo} ${po}
     DEPENDS ${po})
   list(APPEND KESTREL_RES_OUTPUTS ${mo})
+  install(FILES ${mo} DESTINATION ${KESTREL_INSTALL_RES}/po/${lang})
+  # Also where gettext's tools look for a program's catalogs.
+  install(FILES ${mo} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${lang}/LC_MESSAGES)
 endforeach()
 
 file(GLOB KESTREL_DOCS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/doc/*/docKS.ms)
@@ -34,6 +41,7 @@ foreach(ms ${KESTREL_DOCS})
     COMMAND ${GROFF} -ms -k -Tpdf ${ms} > ${pdf}
     DEPENDS ${ms})
   list(APPEND KESTREL_RES_OUTPUTS ${pdf})
+  install(FILES ${pdf} DESTINATION ${KESTREL_INSTALL_RES}/doc/${lang})
 endforeach()
 
 add_custom_target(kestrel_resources ALL DEPENDS ${KESTREL_RES_OUTPUTS})

@@ -13,7 +13,14 @@ packages=(
   # keyring (proxy password) and HTTP client (update check); the tests' private session bus
   # with its own keyring; service names for proxy ports
   libsecret-1-dev libcurl4-openssl-dev dbus-daemon gnome-keyring netbase
+  # kestrel-cli's manual page; the install test: validators, strace, a key press
+  help2man desktop-file-utils appstream strace xdotool
 )
+# With --fixtures, also the tools of the scripts that made the committed test files and icons
+# (tests/fixtures/*.sh, res/icons/make_icons.sh); the tests themselves use the committed files.
+if [ "${1:-}" = "--fixtures" ]; then
+  packages+=(imagemagick ffmpeg lame flac vorbis-tools python3-mutagen)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

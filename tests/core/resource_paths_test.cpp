@@ -45,6 +45,14 @@ TEST_F(ResourcePathsTest, WorkingFolderFirstThenProgramFolder)
     EXPECT_EQ(FindResource(m_name), m_work + wxS("/") + m_name);
 }
 
+TEST_F(ResourcePathsTest, InstalledShareFolderLast)
+{
+    const wxArrayString folders = ResourceFolders();
+    ASSERT_EQ(folders.size(), 3u);
+    EXPECT_EQ(folders[1], m_programFolder);
+    EXPECT_EQ(folders[2], wxFileName(m_programFolder).GetPath() + wxS("/share/kestrel"));
+}
+
 TEST_F(ResourcePathsTest, FindsFoldersToo)
 {
     ASSERT_TRUE(wxFileName::Mkdir(m_work + wxS("/doc/en"), 0700, wxPATH_MKDIR_FULL));

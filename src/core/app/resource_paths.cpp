@@ -9,8 +9,17 @@ wxArrayString ResourceFolders()
     wxArrayString folders;
     folders.Add(wxGetCwd());
     const wxString programFolder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-    if (!programFolder.empty() && folders.Index(programFolder) == wxNOT_FOUND)
+    if (programFolder.empty())
+        return folders;
+    if (folders.Index(programFolder) == wxNOT_FOUND)
         folders.Add(programFolder);
+    // An installed program lives in <prefix>/bin with its resources in <prefix>/share/kestrel;
+    // found from the program's own place, a copy of the whole installation works anywhere.
+    wxFileName installed = wxFileName::DirName(programFolder + wxS("/../share/kestrel"));
+    installed.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    const wxString installedFolder = installed.GetPath();
+    if (folders.Index(installedFolder) == wxNOT_FOUND)
+        folders.Add(installedFolder);
     return folders;
 }
 

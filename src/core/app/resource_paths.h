@@ -1,7 +1,8 @@
 #pragma once
 // Where the program's run-time resources (pictures, "po" catalogs, "doc" user guide) are
 // found: the working folder first, so a copy there overrides the shipped one, then the
-// folder of the running program, where the build and the installation put them.
+// folder of the running program, where the build puts them, then "../share/kestrel" from
+// there, where the installation puts them.
 
 #include <wx/arrstr.h>
 #include <wx/string.h>

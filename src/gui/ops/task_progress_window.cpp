@@ -8,6 +8,19 @@ TaskProgressWindow::TaskProgressWindow(const wxString& message, std::shared_ptr<
                                     wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE)),
       m_stop(std::move(stop))
 {
+    // The worker hears of a press on the abort button (or the close box) at once, not only
+    // with the next figure it reports: that may be a whole file later.
+    m_dialog->Bind(
+        wxEVT_BUTTON,
+        [stop = m_stop](wxCommandEvent& event) {
+            stop->store(true);
+            event.Skip();
+        },
+        wxID_CANCEL);
+    m_dialog->Bind(wxEVT_CLOSE_WINDOW, [stop = m_stop](wxCloseEvent& event) {
+        stop->store(true);
+        event.Skip();
+    });
 }
 
 TaskProgressWindow::~TaskProgressWindow()
