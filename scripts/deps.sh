@@ -10,6 +10,8 @@ packages=(
   gettext groff
   xvfb xauth
   python3 python3-mutagen
+  # the fuzzing target of the save: clang with its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
   # keyring (proxy password) and HTTP client (update check); the tests' private session bus
   # with its own keyring; service names for proxy ports
   libsecret-1-dev libcurl4-openssl-dev dbus-daemon gnome-keyring netbase

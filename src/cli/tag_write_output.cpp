@@ -17,3 +17,22 @@ CliStatus PrintTagWriteResults(const std::vector<TagWriteResult>& results)
     }
     return allSaved ? CliStatus::Done : CliStatus::Failed;
 }
+
+std::vector<TagWriteResult> OneResultPerFile(const std::vector<std::vector<TagWriteResult>>& writes)
+{
+    std::vector<TagWriteResult> results;
+    for (const std::vector<TagWriteResult>& file : writes)
+    {
+        if (file.empty())
+            continue;
+        const TagWriteResult* shown = &file.front();
+        for (const TagWriteResult& write : file)
+            if (!write.ok)
+            {
+                shown = &write;
+                break;
+            }
+        results.push_back(*shown);
+    }
+    return results;
+}

@@ -10,3 +10,6 @@
 
 // Prints one line per result; Done when every file was saved.
 CliStatus PrintTagWriteResults(const std::vector<TagWriteResult>& results);
+
+// For files written in several tags: per file, its first failed write, or its first write.
+std::vector<TagWriteResult> OneResultPerFile(const std::vector<std::vector<TagWriteResult>>& writes);

@@ -11,6 +11,7 @@
 
 #include <wx/init.h>
 
+#include "core/app/file_name_encoding.h"
 #include "core/list/reader_service.h"
 
 int main(int argc, char** argv)
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
         return 2;
     }
     LimitReaderProcess(std::strtoull(argv[2], nullptr, 10));
+    // The paths of the requests name their files as the program that sent them does.
+    UseLosslessFileNames();
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
         return 1;

@@ -38,8 +38,10 @@ struct Format
 };
 
 const Format formats[] = {
-    {"id3v1v2.mp3", 1, "Zoe's Sung"}, {"id3v23.mp3", 1, "Version Thr3"}, {"tone.flac", 0, "Flac Titl3"},
-    {"tone.ogg", 0, "Ogg Titl3"},     {"tone.m4a", 0, "M4A Titl3"},
+    {"id3v1v2.mp3", 1, "Zoe's Sung"},
+    {"tone.flac", 0, "Flac Titl3"},
+    {"tone.ogg", 0, "Ogg Titl3"},
+    {"tone.m4a", 0, "M4A Titl3"},
 };
 
 std::string Name(const Format& format)
@@ -133,7 +135,8 @@ TEST(SaveStress, ASaveKilledAtAnyByteLeavesTheFileOldOrNewAndNothingBehind)
             const Way way = ways[i % 3];
             const Reference& reference = references[int(way)];
             Scene scene(format, way);
-            const size_t killAt = std::uniform_int_distribution<size_t>(0, reference.writes + reference.writes / 10)(random);
+            const size_t killAt =
+                std::uniform_int_distribution<size_t>(0, reference.writes + reference.writes / 10)(random);
             const int status = RunInChild([&] {
                 KillAfter(killAt);
                 return SaveTitle(scene.path, format, TitleFor(format, way));

@@ -36,3 +36,11 @@ TagWriteResult UnreadableWrite(const wxString& path)
     return TagWriteResult{path, false, _("This file could not be read safely, so Kestrel leaves it alone."),
                           TagValues()};
 }
+
+bool AllSaved(const std::vector<TagWriteResult>& results)
+{
+    for (const TagWriteResult& result : results)
+        if (!result.ok)
+            return false;
+    return true;
+}

@@ -35,6 +35,8 @@ TagEdit GeneratedTagEdit(const TagValues& generated, const TagValues& current, c
     TagEdit edit;
     for (TagField field : kTagWriteOrder)
     {
+        if (!options.fields[size_t(field)])
+            continue;
         if (generated[field].empty() && options.skipBlankValues)
             continue;
         if (options.onlyBlankFields && !current[field].empty())

@@ -3,26 +3,26 @@
 #include <wx/sysopt.h>
 #include <wx/utils.h>
 
+#include "core/app/file_name_encoding.h"
 #include "core/app/http_client.h"
 #include "core/app/secret_store.h"
-#include "core/tags/save_journal.h"
 #include "gui/app/frame_geometry.h"
 #include "gui/app/kestrel_frame.h"
 #include "gui/app/start_folder_arg.h"
+#include "gui/app/undone_saves.h"
 #include "gui/app/update_offer.h"
 
 bool Kestrel__App::OnInit()
 {
+    UseLosslessFileNames();
     SetVendorName(wxS("Bramblesoft"));
     SetAppName(wxS("Kestrel"));
     wxSystemOptions::SetOption(wxS("mac.listctrl.always_use_generic"), 1);
     const wxString startFolder = StartFolderFromArgs(argv.GetArguments());
-    // Before anything reads a file: a save that was killed halfway is undone.
-    const std::vector<wxString> undoneSaves = RollBackInterruptedSaves();
-
     auto* frame = new Kestrel__Frame(nullptr, wxS("Kestrel"));
-    if (!undoneSaves.empty())
-        frame->SetStatusText(wxJoin(wxArrayString(undoneSaves.size(), undoneSaves.data()), wxUniChar(' '), wxUniChar(0)));
+    // Before anything reads a file (the start folder below): a save that was killed halfway is
+    // undone.
+    UndoInterruptedSaves(*frame);
     if (!startFolder.empty())
         frame->SelectFolder(startFolder);
     RestoreFrameGeometry(frame);
