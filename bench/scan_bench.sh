@@ -4,8 +4,9 @@
 # row shown, with peak memory and the longest stall of the event loop, (c) sorting the
 # "MP3 ID3 V2" list by Title, (d) `kestrel-cli list`. Prints each figure, its ratio to (a) and
 # the window's ratio to the command line. The rows are read in one reader process per
-# processor; (b) and (d) are also run pinned to one processor, which shows the cost of the work
-# itself against the single-threaded (a).
+# processor, so beside the seconds it prints processor seconds (readers included), which a
+# machine busy with other work disturbs far less, and where the window's time went: the walk,
+# then the window's own thread and the readers while the rows are read and shown.
 #
 # Then the same (a), (b) and (d) cold: before each run the library's file contents are dropped
 # from the page cache (evict_page_cache), so that every file is read from the disk again.
@@ -31,52 +32,59 @@ export NO_AT_BRIDGE=1 GDK_BACKEND=x11 XDG_CONFIG_HOME="$(mktemp -d)"
 # gui_scan_bench runs from bench/, away from the tag reader beside the programs.
 export KESTREL_READER="$build/kestrel-reader"
 
-now() { date +%s.%N; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 min() { printf '%s\n' "$@" | sort -g | head -n1; }
 max() { printf '%s\n' "$@" | sort -g | tail -n1; }
-# Seconds `kestrel-cli list` takes on the folder, with the given command in front (taskset).
-time_list() { local t0 t1; t0=$(now); "$@" "$build/kestrel-cli" list "$corpus" >/dev/null; t1=$(now)
-              awk -v x="$t0" -v y="$t1" 'BEGIN { printf "%.3f", y - x }'; }
-bare_loop() { "$build/bench/taglib_read_loop" "$corpus" | awk '{ print $4 }'; }
+out="$(mktemp)"
+# Runs a command with its output in $out; prints its seconds and its processor seconds (user
+# and system, with those of the processes it waited for: the readers).
+measure() { local TIMEFORMAT='%R %U %S' t; t=$( { time "$@" >"$out" 2>/dev/null; } 2>&1 )
+            awk '{ printf "%.3f %.3f", $1, $2 + $3 }' <<<"$t"; }
+# A figure gui_scan_bench printed ("name value" pairs).
+field() { awk -v k="$1" '{ for (i = 1; i < NF; i += 2) if ($i == k) print $(i + 1) }' "$out"; }
 evict() { "$build/bench/evict_page_cache" "$corpus" >/dev/null; }
+# One round of the three: the bare loop, the window and `kestrel-cli list`, each after `$1`
+# (evict, or true when warm). Appends to the arrays below.
+round() {
+  local w c
+  $1; read -r w c < <(measure "$build/bench/taglib_read_loop" "$corpus"); as+=("$(awk '{ print $4 }' "$out")"); acpu+=("$c")
+  $1; measure "$build/bench/gui_scan_bench" "$corpus" >/dev/null
+  rows=$(field rows); bs+=("$(field fill_seconds)"); cs+=("$(field sort_seconds)"); peaks+=("$(field peak_mb)")
+  stalls+=("$(field longest_stall_ms)"); walks+=("$(field walk_seconds)")
+  bthread+=("$(field window_thread_cpu_seconds)"); breaders+=("$(field reader_cpu_seconds)")
+  $1; read -r w c < <(measure "$build/kestrel-cli" list "$corpus"); ds+=("$w"); dcpu+=("$c")
+}
+# The breakdown of the window's fastest run: "walk W s, then window thread X s + readers Y s".
+breakdown() {
+  local i best=0
+  for i in "${!bs[@]}"; do awk -v x="${bs[$i]}" -v y="${bs[$best]}" 'BEGIN { exit !(x < y) }' && best=$i; done
+  echo "walk ${walks[$best]} s, then processor time: window thread ${bthread[$best]} s, readers ${breaders[$best]} s"
+}
+report() {
+  a=$(min "${as[@]}"); b=$(min "${bs[@]}"); d=$(min "${ds[@]}")
+  echo "(a) bare TagLib read loop   ${a} s   1.00 x            processor $(min "${acpu[@]}") s"
+  echo "(b) window, select to shown ${b} s   $(ratio "$b" "$a") x (target <= 0.75)   $(ratio "$b" "$d") x (d) (target <= 1.3)"
+  echo "    $(breakdown)"
+  echo "    peak $(max "${peaks[@]}") MB (target < 300 at 100,000)   longest stall $(max "${stalls[@]}") ms (target < 200; worst of three)"
+}
 
 for size in "${sizes[@]}"; do
   corpus="$corpora/$size"
   [ -d "$corpus" ] || "$build/bench/make_corpus" "$size" "$corpus" "$here/bench/templates" >/dev/null
   echo "== $size files   load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-  bare_loop >/dev/null                                                     # warm the cache
-  as=(); bs=(); cs=(); ds=(); b1s=(); d1s=(); peaks=(); stalls=()
-  for _ in 1 2 3; do
-    as+=("$(bare_loop)")
-    read -r _ rows _ b _ c _ p _ s < <("$build/bench/gui_scan_bench" "$corpus")
-    bs+=("$b"); cs+=("$c"); peaks+=("$p"); stalls+=("$s")
-    ds+=("$(time_list)")
-    read -r _ _ _ b1 _ < <(taskset -c 0 "$build/bench/gui_scan_bench" "$corpus")
-    b1s+=("$b1")
-    d1s+=("$(time_list taskset -c 0)")
-  done
-  a=$(min "${as[@]}"); b=$(min "${bs[@]}"); c=$(min "${cs[@]}"); d=$(min "${ds[@]}")
-  b1=$(min "${b1s[@]}"); d1=$(min "${d1s[@]}")
+  "$build/bench/taglib_read_loop" "$corpus" >/dev/null                      # warm the cache
+  as=(); bs=(); cs=(); ds=(); acpu=(); dcpu=(); peaks=(); stalls=(); walks=(); bthread=(); breaders=()
+  for _ in 1 2 3; do round true; done
   echo "   $rows rows, warm cache"
-  echo "(a) bare TagLib read loop   ${a} s   1.00 x"
-  echo "(b) window, select to shown ${b} s   $(ratio "$b" "$a") x   (target <= 0.75)   $(ratio "$b" "$d") x (d)   (target <= 1.3)"
-  echo "    peak $(max "${peaks[@]}") MB (target < 300 at 100,000)   longest stall $(max "${stalls[@]}") ms (target < 200; worst of three)"
-  echo "(c) sort by Title           ${c} s   $(ratio "$c" "$a") x   (target < 0.10)"
-  echo "(d) kestrel-cli list        ${d} s   $(ratio "$d" "$a") x   (target <= 0.6)"
-  echo "    on one processor: (b) ${b1} s   $(ratio "$b1" "$a") x   (d) ${d1} s   $(ratio "$d1" "$a") x"
+  report
+  echo "(c) sort by Title           $(min "${cs[@]}") s   $(ratio "$(min "${cs[@]}")" "$a") x (target < 0.10)"
+  echo "(d) kestrel-cli list        ${d} s   $(ratio "$d" "$a") x (target <= 0.6)   processor $(min "${dcpu[@]}") s"
 
-  as=(); bs=(); ds=()
-  for _ in 1 2 3; do
-    evict; as+=("$(bare_loop)")
-    evict; read -r _ _ _ b _ < <("$build/bench/gui_scan_bench" "$corpus"); bs+=("$b")
-    evict; ds+=("$(time_list)")
-  done
-  a=$(min "${as[@]}"); b=$(min "${bs[@]}"); d=$(min "${ds[@]}")
+  as=(); bs=(); cs=(); ds=(); acpu=(); dcpu=(); peaks=(); stalls=(); walks=(); bthread=(); breaders=()
+  for _ in 1 2 3; do round evict; done
   echo "   cold cache (file contents dropped before each run)"
-  echo "(a) bare TagLib read loop   ${a} s   1.00 x"
-  echo "(b) window, select to shown ${b} s   $(ratio "$b" "$a") x   $(ratio "$b" "$d") x (d)"
-  echo "(d) kestrel-cli list        ${d} s   $(ratio "$d" "$a") x"
+  report
+  echo "(d) kestrel-cli list        ${d} s   $(ratio "$d" "$a") x   processor $(min "${dcpu[@]}") s"
   echo "   load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 done
