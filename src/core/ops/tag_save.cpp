@@ -2,6 +2,8 @@
 
 #include <wx/intl.h>
 
+#include "core/tags/unreadable_files.h"
+
 wxString TagFieldPlaceholder(TagField field)
 {
     switch (field)
@@ -27,6 +29,9 @@ TagEdit TagEditFromFieldTexts(const TagValues& texts)
 
 TagWriteResult SaveTagEditInto(MusicFormat& format, const wxString& path, int tagVersion, const TagEdit& edit)
 {
+    // A file that took a reader process down is refused before anything is written to it.
+    if (IsMarkedUnreadable(path))
+        return UnreadableWrite(path);
     for (TagField field : kTagWriteOrder)
         if (edit[field])
             WriteTagField(format, field, *edit[field]);
