@@ -24,6 +24,7 @@
 
 #include "core/app/config.h"
 #include "gui/app/frame_ids.h"
+#include "gui/app/language_setup.h"
 #include "gui/ops/mon_book.h"
 #include "gui/ops/organize_page.h"
 #include "gui/options/options_dialog.h"
@@ -461,6 +462,15 @@ protected:
         }
         ASSERT_TRUE(WaitUntilClosed());
     }
+
+    // Destroys the main window and waits until it is gone.
+    bool DestroyFrame()
+    {
+        wxWindow* frame = m_frame;
+        m_frame = nullptr;
+        frame->Destroy();
+        return PumpUntil([frame] { return !wxTopLevelWindows.Find(frame); });
+    }
 };
 
 // In French, every text the window and its messages show is the catalog's translation: a
@@ -472,16 +482,15 @@ TEST_F(OptionsCatalogTest, FrenchCatalogCoversEverythingTheWindowSays)
     std::vector<wxString> english;
     CollectEverythingSaid(english);
     ASSERT_FALSE(HasFatalFailure());
-    m_frame->Destroy();
-    m_frame = nullptr;
-    Pump(20);
+    ASSERT_TRUE(DestroyFrame());
 
-    ConfigWriteLong(wxS("/app/language"), wxLANGUAGE_FRENCH);
+    wxLocale french;
+    ASSERT_TRUE(SetUpLanguage(french, wxLANGUAGE_FRENCH));
     MakeFrame();
-    std::vector<wxString> french;
-    CollectEverythingSaid(french);
+    std::vector<wxString> inFrench;
+    CollectEverythingSaid(inFrench);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(french.size(), english.size());
+    ASSERT_EQ(inFrench.size(), english.size());
     ASSERT_NE(wxTranslations::Get(), nullptr);
     for (size_t i = 0; i < english.size(); ++i)
     {
@@ -489,7 +498,9 @@ TEST_F(OptionsCatalogTest, FrenchCatalogCoversEverythingTheWindowSays)
         EXPECT_NE(translation, nullptr) << "no French for " << english[i].utf8_str().data();
         if (translation)
         {
-            EXPECT_EQ(french[i], *translation);
+            EXPECT_EQ(inFrench[i], *translation);
         }
     }
+    // The window goes before the language it was made in.
+    EXPECT_TRUE(DestroyFrame());
 }
