@@ -2,7 +2,6 @@
 // does.
 
 #include "cli_files.h"
-#include "cli_output.h"
 #include "commands.h"
 #include "core/ops/tags_from_names.h"
 #include "tag_write_output.h"
@@ -28,7 +27,9 @@ const wchar_t* const fromNamesHelp =
     L"Prints one line per file, tab-separated: \"saved\" or \"failed\", the path, the six\n"
     L"fields (Title, Artist, Album, Year, Genre, Track) as the tag holds them afterwards\n"
     L"(with --tag both, the ID3v2 tag's), and for a failure the reason. --dry-run prints\n"
-    L"\"plan\", the path and the six fields the tag would hold.\n\n"
+    L"\"plan\", the path and the six fields the tag would hold, or \"fail\", the path, the six\n"
+    L"fields it holds and why the write would fail (a file that cannot be read or is\n"
+    L"read-only); it exits 1 when a write would fail.\n\n"
     L"Exit status: 0 all saved, 1 any file failed, 2 bad arguments.\n";
 
 const std::pair<const wchar_t*, TagField> templateOptions[] = {
@@ -66,21 +67,6 @@ wxString ParseFromNames(const CliArguments& args, FromNamesRequest& request)
     return ReadMusicFiles(args, 0, request.files);
 }
 
-// The fields the first tag would hold after the write.
-void PrintPlan(const wxString& path, const TagValues& generated, const GenerateOptions& options)
-{
-    const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(options.firstVersion);
-    TagValues after = format ? ReadTagValues(*format) : TagValues();
-    const TagEdit edit = GeneratedTagEdit(generated, after, options);
-    for (size_t field = 0; field < edit.fields.size(); ++field)
-        if (edit.fields[field])
-            after.text[field] = *edit.fields[field];
-    wxString line = wxS("plan\t") + EscapeCliCell(path);
-    for (const wxString& value : after.text)
-        line += wxS("\t") + EscapeCliCell(value);
-    PrintOut(line + wxS("\n"));
-}
-
 CliStatus RunFromNames(const FromNamesRequest& request)
 {
     const GenerateOptions& options = request.options;
@@ -89,12 +75,11 @@ CliStatus RunFromNames(const FromNamesRequest& request)
     for (const wxString& path : request.files)
     {
         const TagValues generated = GenerateTagsFromName(request.templates, splitter, MusicFile(path).GetFileName());
-        if (request.dryRun)
-            PrintPlan(path, generated, options);
-        else
-            results.push_back(WriteGeneratedTags(path, generated, options));
+        results.push_back(request.dryRun ? PlanGeneratedTags(path, generated, options)
+                                         : WriteGeneratedTags(path, generated, options));
     }
-    return request.dryRun ? CliStatus::Done : PrintTagWriteResults(OneResultPerFile(results));
+    const std::vector<TagWriteResult> perFile = OneResultPerFile(results);
+    return request.dryRun ? PrintTagWritePlans(perFile) : PrintTagWriteResults(perFile);
 }
 }  // namespace
 

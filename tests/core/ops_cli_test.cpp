@@ -487,6 +487,32 @@ TEST_F(Cli, FromNamesFillsTheGivenFieldsFromTheWords)
     EXPECT_EQ(TagsOf(In(L"v2only.mp3"), 0), Tags(L"", L"v2only", L"", L"", L"", L""));
 }
 
+// A dry run tells the writes that would fail: a file that cannot be read, a read-only one.
+TEST_F(Cli, FromNamesDryRunTellsTheWritesThatWouldFail)
+{
+    const wxString good = In(L"Queen_-_Bicycle Race.mp3");
+    const wxString locked = In(L"Left_-_Alone.mp3");
+    const wxString unreadable = In(L"Band_-_Song.flac");
+    CopyFixture("id3v1v2.mp3", good);
+    CopyFixture("id3v1v2.mp3", locked);
+    CopyFixture("garbage.flac", unreadable);
+    ASSERT_EQ(::chmod(locked.fn_str(), 0444), 0);
+    std::vector<std::string> bytes;
+    for (const wxString& file : {good, locked, unreadable})
+        bytes.push_back(ReadBytes(file));
+
+    const CliRun dry = Run({wxS("from-names"), wxS("--artist"), wxS("%1"), wxS("--dry-run"), good, locked, unreadable});
+    EXPECT_EQ(dry.status, 1) << dry.err;
+    EXPECT_EQ(dry.out, "plan\t" + Utf8(good) + "\tZoë's Song\tQueen\tÜbergang\t2004\tRock\t7\n" +  //
+                           "fail\t" + Utf8(locked) +
+                           "\tZoë's Song\tKestrel Ensemble\tÜbergang\t2004\tRock\t7\tThe file is read-only.\n" +
+                           "fail\t" + Utf8(unreadable) +
+                           "\t\t\t\t\t\t\tThe file could not be read, so its tag cannot be saved.\n");
+    size_t i = 0;
+    for (const wxString& file : {good, locked, unreadable})
+        EXPECT_EQ(ReadBytes(file), bytes[i++]) << Utf8(file);
+}
+
 TEST_F(Cli, NumberCountsInTheOrderGivenAndStartsAgainPerFolder)
 {
     const std::vector<wxString> files = {In(L"A/1.mp3"), In(L"A/2.mp3"), In(L"B/1.mp3"), In(L"B/2.mp3")};

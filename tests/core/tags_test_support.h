@@ -181,7 +181,7 @@ struct CliRun
 };
 
 // Runs the build's kestrel-cli in the C locale, so that its UTF-8 output owes nothing to
-// the locale.
+// the locale. A run still going after two minutes is ended (status -1): a hang fails the test.
 inline CliRun RunCli(const std::vector<std::string>& args)
 {
     ScratchDir capture;
@@ -194,6 +194,7 @@ inline CliRun RunCli(const std::vector<std::string>& args)
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
             return 126;
         setenv("LC_ALL", "C", 1);
+        alarm(120);  // kept across exec
         std::vector<char*> argv = {const_cast<char*>(KESTREL_CLI)};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));

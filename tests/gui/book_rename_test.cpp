@@ -72,6 +72,7 @@ TEST_F(BookRename, ThePreviewShowsOneRowPerSelectedFileAndFlagsMissingTags)
     EXPECT_TRUE(frame->HasFlag(wxFRAME_FLOAT_ON_PARENT));
     EXPECT_EQ(frame->GetBackgroundColour(), wxColour(230, 230, 230));
     EXPECT_TRUE(frame->IsShown());
+    EXPECT_TRUE(PumpUntil([&] { return frame->IsMaximized(); })) << "maximised, whatever its first size";
     wxCheckListCtrl* list = window.GetList();
     ASSERT_EQ(list->GetColumnCount(), 3);
     const std::pair<const wchar_t*, int> columns[] = {{L"Old name", 360}, {L"New name", 360}, {L"State", 70}};

@@ -85,6 +85,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();  // listing needs no display
+    // The scans read tags in reader processes; the program beside this one is not the reader.
+    setenv("KESTREL_READER", KESTREL_READER, 0);
     if (!wxEntryStart(argc, argv))
         return 2;
     wxSetAssertHandler(AssertToGTest);

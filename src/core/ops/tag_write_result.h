@@ -26,3 +26,7 @@ bool AllSaved(const std::vector<TagWriteResult>& results);
 
 // A failure for a file that could not be handled at all; the fields are what it holds.
 TagWriteResult FailedWrite(const wxString& path, int tagVersion, const wxString& message);
+
+// The failure for a file whose reading took a reader process down (unreadable_files.h): it is
+// not opened, and its fields show empty.
+TagWriteResult UnreadableWrite(const wxString& path);

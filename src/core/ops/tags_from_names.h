@@ -34,6 +34,12 @@ TagEdit GeneratedTagEdit(const TagValues& generated, const TagValues& current, c
 std::vector<TagWriteResult> WriteGeneratedTags(const wxString& path, const TagValues& generated,
                                                const GenerateOptions& options);
 
+// What WriteGeneratedTags would do, told without writing anything: per tag, the fields it
+// would hold, or the failure known beforehand (not a music file, a file that cannot be read
+// or is read-only) with the fields it holds now.
+std::vector<TagWriteResult> PlanGeneratedTags(const wxString& path, const TagValues& generated,
+                                              const GenerateOptions& options);
+
 struct GeneratedRow
 {
     wxString path;

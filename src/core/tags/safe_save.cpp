@@ -226,6 +226,21 @@ bool RewriteThroughCopy(const SaveTarget& target, const TagRewrite& rewrite, wxS
 }
 }  // namespace
 
+wxString RewriteObstacle(const wxString& path)
+{
+    char resolved[PATH_MAX];
+    if (!realpath(path.fn_str().data(), resolved))
+        return saveio::Failure(L"Cannot find the file", errno);
+    struct stat info;
+    if (stat(resolved, &info) != 0)
+        return saveio::Failure(L"Cannot read the file", errno);
+    if (!S_ISREG(info.st_mode))
+        return wxGetTranslation(wxS("This is not a regular file."));
+    if (!IsWritableFile(resolved, info))
+        return wxGetTranslation(wxS("The file is read-only."));
+    return wxString();
+}
+
 bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString& error,
                        std::unique_ptr<TagWriter>& checked)
 {

@@ -69,3 +69,8 @@ struct TagRewrite
 // one did (the caller may keep what it read); null otherwise.
 bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString& error,
                        std::unique_ptr<TagWriter>& checked);
+
+// Why RewriteFileSafely would refuse the file at `path` before reading it (missing, not a
+// regular file, read-only), told without locking or writing anything; "" when none of
+// these stands in the way.
+wxString RewriteObstacle(const wxString& path);

@@ -179,6 +179,13 @@ private:
     TagSnapshot m_expected;
 };
 
+wxString TagLibFormat::SaveObstacle() const
+{
+    if (!IsOpen())
+        return wxGetTranslation(wxS("The file could not be read, so its tag cannot be saved."));
+    return RewriteObstacle(m_path);
+}
+
 bool TagLibFormat::Save()
 {
     m_saveError.clear();

@@ -51,6 +51,7 @@ public:
 
     // Without any setter called, the file already holds this tag and nothing is written.
     bool Save() override;
+    wxString SaveObstacle() const override;
 
 protected:
     explicit TagLibFormat(const wxString& path);

@@ -44,8 +44,10 @@ void PreviewWindow::Show()
     if (!m_frame)
         return;
     m_frame->Centre(wxBOTH);
-    m_frame->Show();
+    // Maximised before it is shown: the state then goes with the window when it is mapped,
+    // rather than as a later request that only a window manager would carry out.
     m_frame->Maximize();
+    m_frame->Show();
 }
 
 void PreviewWindow::SetState(long row, const wxString& state)

@@ -28,7 +28,7 @@ public:
     // is not shown yet.
     PreviewWindow(wxWindow* parent, const std::vector<PreviewColumn>& columns, int okId);
 
-    // Centres the window on the screen, shows it and maximises it.
+    // Centres the window on the screen, maximises it and shows it.
     void Show();
 
     bool IsOpen() const { return m_frame.get() != nullptr; }
