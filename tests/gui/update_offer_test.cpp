@@ -4,9 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
 
 #include "core/app/config.h"
+#include "gui/app/language_setup.h"
 #include "gui/app/update_offer.h"
 #include "gui/app/update_thread.h"
 #include "gui_test_support.h"
@@ -85,6 +88,26 @@ TEST_F(UpdateOfferTest, NewerVersionIsOfferedAndOpenedOnYes)
                   ExpectQuestion(wxS("Version 2.5.3 is available.\nWould you like to download it now ?"),
                                  wxS("A new version is available"), wxID_NO));
     EXPECT_EQ(m_openedUrls.size(), 1u);
+}
+
+// The question speaks the language of the interface.
+TEST_F(UpdateOfferTest, QuestionIsAskedInFrench)
+{
+    const wxString previousFolder = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(wxS(KESTREL_BUILD_DIR)));  // where the build put the catalogs
+    {
+        wxLocale french;
+        EXPECT_TRUE(SetUpLanguage(french, wxLANGUAGE_FRENCH));
+        wxTEST_DIALOG(OfferNewerVersion(wxString(wxS("2.6.0-beta")), m_links,
+                                        [this](const wxString& url) { m_openedUrls.push_back(url); }),
+                      ExpectQuestion(wxString::FromUTF8("La version 2.6.0-beta est disponible.\n"
+                                                        "Voulez-vous la t\xC3\xA9l\xC3\xA9"
+                                                        "charger maintenant ?"),
+                                     wxS("Une nouvelle version est disponible"), wxID_YES));
+    }
+    wxSetWorkingDirectory(previousFolder);
+    ASSERT_EQ(m_openedUrls.size(), 1u);
+    EXPECT_EQ(m_openedUrls[0], wxS("https://example.org/releases/kestrel-2.6.0-beta.tar.xz"));
 }
 
 // Only a plain newer version reaches the GUI thread; anything else ends the check without a

@@ -233,7 +233,7 @@ void Kestrel__Frame::OnOptions(wxCommandEvent& event)
                                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxCLIP_CHILDREN |
                                             wxFRAME_FLOAT_ON_PARENT,
                                         m_optionsServices);
-    m_optionsWindow->CentreOnParent(wxBOTH);
+    m_optionsWindow->CentreOnScreen(wxBOTH);
     m_optionsWindow->Show();
 }
 
