@@ -11,11 +11,32 @@
 #include "core/list/player_command.h"
 #include "support/scratch_folder.h"
 
-TEST(PlayerCommand, SettingNamesTheProgramAndThePlaylistIsItsOwnArgument)
+TEST(PlayerCommand, SettingIsSplitLikeAShellWithoutExpansionAndThePlaylistIsItsOwnArgument)
 {
-    const wxString player = wxS("/opt/my player's/bin/play \"it\"");
+    const ScratchFolder scratch("kestrel-player");
+    const wxString spaced = scratch.Path() + wxS("/my player's \"best\"");
+    wxFile(spaced, wxFile::write).Write(wxS("#!/bin/sh\n"), wxConvUTF8);
+    wxChmod(spaced, 0700);
     const wxString playlist = wxS("/tmp/cur a'b\"c;$(rm -rf x).m3u");
-    EXPECT_EQ(PlayerArguments(player, playlist), (std::vector<wxString>{player, playlist}));
+    struct Case
+    {
+        wxString player;
+        std::vector<wxString> arguments;
+    };
+    const Case cases[] = {
+        {wxS("vlc --one-instance"), {wxS("vlc"), wxS("--one-instance"), playlist}},
+        {wxS("  mpv   --no-video  "), {wxS("mpv"), wxS("--no-video"), playlist}},
+        {wxS("'/opt/a player/vlc' --title \"my list\""),
+         {wxS("/opt/a player/vlc"), wxS("--title"), wxS("my list"), playlist}},
+        {wxS("/opt/a\\ player/vlc"), {wxS("/opt/a player/vlc"), playlist}},
+        {wxS("\"/opt/say \\\"hi\\\"\" -v"), {wxS("/opt/say \"hi\""), wxS("-v"), playlist}},
+        {wxS("mpv $HOME `id` ~ *.mp3 ;rm"),
+         {wxS("mpv"), wxS("$HOME"), wxS("`id`"), wxS("~"), wxS("*.mp3"), wxS(";rm"), playlist}},
+        {spaced, {spaced, playlist}},
+        {wxString(), {wxString(), playlist}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlayerArguments(c.player, playlist), c.arguments) << c.player;
 }
 
 TEST(PlayerCommand, DesktopOpenCommandsAreSplitWithoutAShell)

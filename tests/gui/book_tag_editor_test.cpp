@@ -7,6 +7,7 @@
 
 #include "book_test_support.h"
 #include "gui/ops/book_ids.h"
+#include "support/notebook_tab.h"
 
 class BookTagEditor : public BookTest
 {
@@ -201,6 +202,7 @@ TEST_F(BookTagEditor, PageSwitchParksAndRestoresTheTagCopyTab)
 
     ShowListPage(PageMp3V1);
     ASSERT_EQ(m_book->GetPageCount(), 5u);
+    EXPECT_TRUE(PumpUntil([&] { return IsTabOnScreen(*m_book, MonBook::TabTagCopy); })) << "a tab the user can see";
     EXPECT_EQ(m_book->GetPage(MonBook::TabTagCopy), copyPage);
     EXPECT_EQ(m_book->GetPageText(MonBook::TabTagCopy), wxS("ID3V1->ID3V2"));
     EXPECT_EQ(m_book->GetSelection(), MonBook::TabTags);

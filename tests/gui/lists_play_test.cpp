@@ -74,6 +74,23 @@ TEST_F(ListsPlay, PlayerGetsThePlaylistAsItsOnlyArgument)
     wxRemoveFile(arguments[0]);
 }
 
+TEST_F(ListsPlay, ArgumentsOfThePlayerSettingComeBeforeThePlaylist)
+{
+    wxString quoted = m_player;
+    quoted.Replace(wxS("\""), wxS("\\\""));
+    ConfigWriteString(wxS("/list/player"), wxS("\"") + quoted + wxS("\" --one-instance 'two words'"));
+    MaListe& v2 = List(PageMp3V2);
+    v2.SelectRow(0);
+    ASSERT_TRUE(v2.Play());
+
+    const wxArrayString arguments = RecordedArguments();
+    ASSERT_EQ(arguments.size(), 4u) << "three arguments and the end of the last line";
+    EXPECT_EQ(arguments[0], wxS("--one-instance"));
+    EXPECT_EQ(arguments[1], wxS("two words"));
+    EXPECT_EQ(FileText(arguments[2]), m_music + wxS("/b c.mp3\n"));
+    wxRemoveFile(arguments[2]);
+}
+
 TEST_F(ListsPlay, ActivatingARowPlaysTheSelection)
 {
     MaListe& v1 = List(PageMp3V1);

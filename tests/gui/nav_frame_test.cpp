@@ -111,8 +111,10 @@ TEST_F(NavFrameTest, HistoryMenuDoesNotJumpToADeletedFolder)
     WaitForScans(1);
     ASSERT_TRUE(wxFileName::Rmdir(Folder(wxS("C"))));
 
+    // GTK checks the radio item the user clicks before the command arrives.
+    m_frame->GetHistoryMenu()->Check(ID_HISTORY_CHANGED + 2, true);
     Command(ID_HISTORY_CHANGED + 2);
-    Pump(100);
+    ASSERT_TRUE(FlushEvents());
     EXPECT_EQ(m_scansDone, 1);
     EXPECT_EQ(m_tree->GetPath(), Folder(wxS("B")));
     EXPECT_EQ(HistoryMenu().second, 3);

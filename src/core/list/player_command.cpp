@@ -8,7 +8,18 @@
 
 std::vector<wxString> PlayerArguments(const wxString& player, const wxString& playlist)
 {
-    return {player, playlist};
+    std::vector<wxString> arguments;
+    // A path the file chooser wrote may hold spaces: a setting that names a program as a
+    // whole is that program.
+    if (IsRunnableProgram(player))
+        arguments.push_back(player);
+    else
+        for (const wxString& word : wxCmdLineParser::ConvertStringToArgs(player, wxCMD_LINE_SPLIT_UNIX))
+            arguments.push_back(word);
+    if (arguments.empty())
+        arguments.push_back(player);  // nothing to start: reported as a player that cannot start
+    arguments.push_back(playlist);
+    return arguments;
 }
 
 wxString PlaylistPlaceholder()

@@ -7,7 +7,10 @@
 
 #include <wx/string.h>
 
-// The "/list/player" setting names the program itself (its path may contain spaces).
+// The "/list/player" setting is a program with its arguments ("vlc --one-instance"), split
+// into words the way a shell would (quotes and backslashes honoured, nothing expanded); a
+// setting that names a runnable program as it stands is that program, spaces and all. The
+// playlist path follows as the last argument.
 std::vector<wxString> PlayerArguments(const wxString& player, const wxString& playlist);
 
 // The placeholder handed to the desktop's open-command lookup in place of the playlist

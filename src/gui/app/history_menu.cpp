@@ -20,7 +20,6 @@ wxArrayString StoredHistory()
 
 wxArrayString FillHistoryMenu(wxMenu* menu)
 {
-    const long index = StoredHistoryIndex();
     const wxArrayString entries = StoredHistory();
     for (size_t i = 0; i < entries.size(); ++i)
     {
@@ -31,10 +30,16 @@ wxArrayString FillHistoryMenu(wxMenu* menu)
         label.Replace(wxS("&"), wxS("&&"));
         label.Replace(wxS("\t"), wxS(" "));
         menu->AppendRadioItem(ID_HISTORY_CHANGED + k, label, wxString());
-        if (k == index)
-            menu->Check(ID_HISTORY_CHANGED + k, true);
     }
+    CheckStoredHistoryEntry(menu);
     return entries;
+}
+
+void CheckStoredHistoryEntry(wxMenu* menu)
+{
+    wxMenuItem* stored = menu->FindItem(ID_HISTORY_CHANGED + static_cast<int>(StoredHistoryIndex()));
+    if (stored && stored->IsRadio())
+        stored->Check(true);
 }
 
 void ClearHistoryMenu(wxMenu* menu)

@@ -14,6 +14,10 @@ wxArrayString StoredHistory();
 // and checks the entry of "/tree/history/index". Returns the entries added.
 wxArrayString FillHistoryMenu(wxMenu* menu);
 
+// Puts the radio check back on the entry of "/tree/history/index" (GTK moves it to the item
+// clicked before the command arrives, and a jump that does not happen leaves the index).
+void CheckStoredHistoryEntry(wxMenu* menu);
+
 // Removes the history items from `menu`.
 void ClearHistoryMenu(wxMenu* menu);
 

@@ -253,6 +253,9 @@ void Kestrel__Frame::OnHistoryJump(wxCommandEvent& event)
 {
     if (m_moveInHistory)
         m_moveInHistory(HistoryJumpStep(event.GetId()));
+    // The check follows the stored index: the rebuild after a jump's scan moves it, a jump to
+    // a folder that is gone never does.
+    CheckStoredHistoryEntry(m_historyMenu);
 }
 
 void Kestrel__Frame::OnHistoryChanged(wxCommandEvent& event)

@@ -221,6 +221,8 @@ void MonBook::ShowMp3Parts(bool show)
     }
     else if (show && GetPageCount() == 4 && m_parkedCopyPage)
     {
+        // GTK draws no tab for a hidden page.
+        m_parkedCopyPage->Show();
         InsertPage(TabTagCopy, m_parkedCopyPage, m_parkedCopyPage->GetLabel(), false);
         m_parkedCopyPage = nullptr;
     }
