@@ -27,6 +27,7 @@
 #include "gui/list/list_ctrl_panel.h"
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
+#include "gui/list/scan_job.h"
 #include "gui/nav/combo_box.h"
 #include "gui/nav/mon_arbo.h"
 #include "gui/ops/book_ids.h"
@@ -58,13 +59,17 @@ void Pump()
     wxYield();
 }
 
-void ListFolder(MonArbo* tree, const wxString& folder)
+// Lists the folder again and waits for the end of that scan: the walk starts from a queued
+// event, so the list may still hold the rows of the round before when IsScanning is first
+// asked.
+void ListFolder(MonArbo* tree, const wxString& folder, const int& scansDone)
 {
+    const int before = scansDone;
     if (tree->GetPath() == folder)
         tree->Rescan();
     else
         tree->SetPath(folder);
-    while (tree->IsScanning())
+    while (scansDone == before || tree->IsScanning())
     {
         Pump();
         wxMilliSleep(1);
@@ -127,6 +132,14 @@ int main(int argc, char** argv)
     MonArbo* tree = frame->GetTree();
     MonBook* book = frame->GetNotebook();
     MaListe* list = frame->GetListCtrlPanel()->GetChoicebook()->GetList(PageMp3V2);
+    int scansDone = 0;
+    tree->Bind(
+        wxEVT_MENU,
+        [&scansDone](wxCommandEvent& event) {
+            ++scansDone;
+            event.Skip();
+        },
+        ID_SCAN_DONE);
     // Names unique in each album folder, and not the corpus's own "NN - Title".
     book->GetRenamePage()->GetPatternField()->SetValue(wxS("%1 - %5"));
 
@@ -135,7 +148,7 @@ int main(int argc, char** argv)
     long renamed = 0;
     for (int round = 0; round < 3; ++round)
     {
-        ListFolder(tree, folder);
+        ListFolder(tree, folder, scansDone);
         list->SelectAllRows();
         Pump();
         rows = list->GetModel().GetSelectedCount();
@@ -167,6 +180,12 @@ int main(int argc, char** argv)
             if (checks->GetCellText(long(row), 2) == wxS("<OK>"))
                 names.emplace_back(entries[row].newPath.fn_str(), entries[row].oldPath.fn_str());
         renamed = long(names.size());
+        if (renamed != rows)
+        {
+            // A round that renamed fewer files would time less work.
+            std::fprintf(stderr, "round %d renamed %ld of %ld rows\n", round + 1, renamed, rows);
+            return 1;
+        }
         start = Clock::now();
         for (const auto& [from, to] : names)
             if (std::rename(from.data(), to.data()) != 0)
