@@ -18,9 +18,11 @@ cmake --build "$build" -j"$(nproc)" > /dev/null
 # without a cap or keep TagLib's own reading busy for seconds, known faults that the separate
 # reader processes contain; here they would only stop the run at its first input.
 hostile="nested_moov.m4a nested_chap.mp3 zlib_bomb.mp3 slow_text.mp3"
+# The corpus starts from the seeds at every run: libFuzzer adds its new inputs to it, and one slow
+# input kept from an earlier run would stop every later run at its start.
 corpus="$build/corpus"
+rm -rf "$corpus"
 mkdir -p "$corpus" "$build/crashes"
-for name in $hostile; do rm -f "$corpus/$name".*; done
 for fixture in "$here"/../tests/fixtures/*.mp3 "$here"/../tests/fixtures/*.flac \
                "$here"/../tests/fixtures/*.ogg "$here"/../tests/fixtures/*.m4a; do
   case " $hostile " in *" $(basename "$fixture") "*) continue ;; esac
