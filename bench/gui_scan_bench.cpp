@@ -3,9 +3,14 @@
 // (scan finished, progress dialog gone), the peak memory, the longest stretch without event
 // processing, and sorting the "MP3 ID3 V2" list by Title. Needs an X server.
 //
+// It also says where the time went: the walk (selection to the progress dialog shown), the
+// processor time of the window's own thread while the rows were read and shown, and that of
+// the reader processes.
+//
 //   gui_scan_bench FOLDER
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +19,7 @@
 
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/progdlg.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -41,6 +47,22 @@ double Seconds(Clock::time_point since)
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// Processor seconds of the calling thread.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+bool ProgressDialogShown()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (wxDynamicCast(window, wxGenericProgressDialog) && window->IsShown())
+            return true;
+    return false;
+}
+
 // Fires every 10 ms whenever the event loop runs; the longest gap between two firings is
 // the longest time the window could not repaint or react to Cancel/Abort.
 class LoopWatch : public wxTimer
@@ -53,13 +75,30 @@ public:
             m_longest = std::max(m_longest, std::chrono::duration<double>(now - m_last).count());
         m_last = now;
         m_started = true;
+        // The tags are read on this thread behind the progress dialog, whose updates run the
+        // event loop: the first firing that sees the dialog marks the end of the walk.
+        if (!m_dialogSeen && ProgressDialogShown())
+        {
+            m_dialogSeen = true;
+            m_dialogAt = now;
+            m_threadSecondsAtDialog = ThreadSeconds();
+        }
     }
     double Longest() const { return m_longest; }
+    // Seconds from `start` to the progress dialog; 0 when it never showed.
+    double DialogAfter(Clock::time_point start) const
+    {
+        return m_dialogSeen ? std::chrono::duration<double>(m_dialogAt - start).count() : 0;
+    }
+    double ThreadSecondsAtDialog() const { return m_threadSecondsAtDialog; }
 
 private:
     Clock::time_point m_last;
     bool m_started = false;
     double m_longest = 0;
+    bool m_dialogSeen = false;
+    Clock::time_point m_dialogAt;
+    double m_threadSecondsAtDialog = 0;
 };
 
 void PumpWhile(bool (*busy)(MonArbo*), MonArbo* tree)
@@ -111,6 +150,7 @@ int main(int argc, char** argv)
     tree->SetPath(folder);
     PumpWhile([](MonArbo* t) { return t->IsScanning(); }, tree);
     const double fill = Seconds(start);
+    const double fillThreadSeconds = ThreadSeconds() - watch.ThreadSecondsAtDialog();
     watch.Stop();
 
     long rows = 0;
@@ -124,8 +164,15 @@ int main(int argc, char** argv)
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("rows %ld fill_seconds %.3f sort_seconds %.3f peak_mb %.1f longest_stall_ms %.0f\n", rows, fill, sort,
-                usage.ru_maxrss / 1024.0, watch.Longest() * 1000);
+    // The readers have ended and been waited for by now.
+    rusage readers{};
+    getrusage(RUSAGE_CHILDREN, &readers);
+    const double readerSeconds = double(readers.ru_utime.tv_sec + readers.ru_stime.tv_sec) +
+                                 double(readers.ru_utime.tv_usec + readers.ru_stime.tv_usec) / 1e6;
+    std::printf("rows %ld fill_seconds %.3f sort_seconds %.3f peak_mb %.1f longest_stall_ms %.0f walk_seconds %.3f "
+                "window_thread_cpu_seconds %.3f reader_cpu_seconds %.3f reader_peak_mb %.1f\n",
+                rows, fill, sort, usage.ru_maxrss / 1024.0, watch.Longest() * 1000, watch.DialogAfter(start),
+                fillThreadSeconds, readerSeconds, readers.ru_maxrss / 1024.0);
     std::fflush(stdout);
     _exit(0);  // as the program does: no teardown of the windows
 }

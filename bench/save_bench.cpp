@@ -199,11 +199,12 @@ public:
     }
     std::optional<TagOverwrite> SameSizeWrite() override { return std::nullopt; }
     bool Write() override { return SaveId3v2(m_file); }
-    bool Check(const wxString& written) override
+    bool Check(const wxString& written, wxString&) override
     {
         TagLib::MPEG::File file(written.fn_str().data(), true, TagLib::AudioProperties::Average);
         return file.isValid() && file.hasID3v2Tag() && AudioOf(file) == m_before;
     }
+    uint64_t TagBytes() const override { return 1024; }
 
 private:
     TagLib::MPEG::File m_file;
@@ -227,7 +228,7 @@ long CopyPath(const std::vector<std::string>& paths, const Fields& fields, doubl
             before = AudioOf(original);
         }
         TagRewrite rewrite;
-        rewrite.open = [&](const wxString& file, wxString&) -> std::unique_ptr<TagWriter> {
+        rewrite.open = [&](const wxString& file, const ContainerLayout&, wxString&) -> std::unique_ptr<TagWriter> {
             return std::make_unique<ThreeFieldWriter>(file, fields, before);
         };
         wxString error;

@@ -30,67 +30,18 @@
 
 #include <wx/init.h>
 
+#include "bench_mp3_files.h"
 #include "core/ops/tag_save.h"
 #include "core/tags/music_file.h"
 
 namespace fs = std::filesystem;
+using benchfiles::MakeMp3Files;
+using benchfiles::SaveV2;
+using benchfiles::Seconds;
+using benchfiles::SetThree;
 
 namespace
 {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void SetThree(TagLib::Tag* tag, const std::string& values)
-{
-    tag->setTitle(TagLib::String("Title " + values, TagLib::String::UTF8));
-    tag->setArtist(TagLib::String("Artist " + values, TagLib::String::UTF8));
-    tag->setAlbum(TagLib::String("Album " + values, TagLib::String::UTF8));
-}
-
-bool SaveV2(TagLib::MPEG::File& file)
-{
-    return file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
-                     TagLib::File::DoNotDuplicate);
-}
-
-std::vector<std::string> MakeFiles(const fs::path& folder, long count, long sizeKb)
-{
-    fs::create_directories(folder);
-    // The templates sit beside this source file.
-    const std::string audio = ReadAll((fs::path(__FILE__).parent_path() / "templates" / "template.mp3").string());
-    if (audio.empty())
-    {
-        std::fprintf(stderr, "tag_save_bench: cannot read the MP3 template\n");
-        std::exit(2);
-    }
-    std::string bytes;
-    while (bytes.size() < size_t(sizeKb) * 1024)
-        bytes += audio;
-    std::vector<std::string> paths;
-    for (long i = 0; i < count; ++i)
-    {
-        const std::string path = (folder / ("song" + std::to_string(i) + ".mp3")).string();
-        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-        TagLib::MPEG::File file(path.c_str(), false);
-        SetThree(file.ID3v2Tag(true), "start");
-        SetThree(file.ID3v1Tag(true), "start");
-        file.save(TagLib::MPEG::File::AllTags, TagLib::File::StripNone, TagLib::ID3v2::v4,
-                  TagLib::File::DoNotDuplicate);
-        paths.push_back(path);
-    }
-    return paths;
-}
-
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 long failures = 0;
 
@@ -143,8 +94,8 @@ int main(int argc, char** argv)
     const fs::path scratch = fs::temp_directory_path() / ("kestrel-tag-save-bench-" + std::to_string(::getpid()));
     // One set of files for the edits that keep the tag's size, another for the growing ones,
     // so that the grown tags do not change what the first loops write.
-    const std::vector<std::string> paths = MakeFiles(scratch / "same", count, sizeKb);
-    const std::vector<std::string> growingPaths = MakeFiles(scratch / "growing", count, sizeKb);
+    const std::vector<std::string> paths = MakeMp3Files(scratch / "same", count, sizeKb);
+    const std::vector<std::string> growingPaths = MakeMp3Files(scratch / "growing", count, sizeKb);
     const auto wxPaths = [](const std::vector<std::string>& list) {
         std::vector<wxString> converted;
         for (const std::string& p : list)

@@ -1,10 +1,11 @@
-# `cmake --install build [--prefix P]` (DESTDIR honoured): the two programs, the desktop
+# `cmake --install build [--prefix P]` (DESTDIR honoured): the two programs and the tag reader
+# they start from their own folder, the desktop
 # entry with its icons and AppStream metainfo, and the manual page of kestrel-cli, which
 # help2man writes from its --help text. The run-time resources are installed by Resources.cmake.
 include(GNUInstallDirs)
 find_program(HELP2MAN help2man REQUIRED)
 
-install(TARGETS kestrel kestrel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kestrel kestrel-cli kestrel-reader RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(KESTREL_APP_ID com.bramblesoft.Kestrel)
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/${KESTREL_APP_ID}.desktop

@@ -10,9 +10,13 @@ packages=(
   gettext groff
   xvfb xauth
   python3 python3-mutagen
+  # the fuzzing target of the save: clang with its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
   # keyring (proxy password) and HTTP client (update check); the tests' private session bus
   # with its own keyring; service names for proxy ports
   libsecret-1-dev libcurl4-openssl-dev dbus-daemon gnome-keyring netbase
+  # the test X server's window manager, and what the tests use to see it
+  openbox x11-utils libx11-dev
   # kestrel-cli's manual page; the install test: validators, strace, a key press
   help2man desktop-file-utils appstream strace xdotool
 )

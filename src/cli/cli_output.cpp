@@ -2,12 +2,16 @@
 
 #include <cstdio>
 
+#include "core/app/file_name_encoding.h"
+
 namespace
 {
+// UTF-8, but a file name that is not UTF-8 goes out as the bytes it is, so that a script
+// can pass it back.
 void Write(FILE* stream, const wxString& text)
 {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    fwrite(utf8.data(), 1, utf8.length(), stream);
+    const wxCharBuffer bytes = text.mb_str(LosslessFileNameConv());
+    fwrite(bytes.data(), 1, bytes.length(), stream);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 // kestrel-cli list: the rows the five music lists show for a folder, one line per row.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,9 +10,9 @@
 
 #include "cli_output.h"
 #include "commands.h"
-#include "core/list/background_row_reader.h"
 #include "core/list/dir_walk.h"
 #include "core/list/packed_row.h"
+#include "core/list/reader_pool.h"
 #include "core/list/scan_recursion.h"
 
 namespace
@@ -27,7 +28,9 @@ const wchar_t* const listHelp =
     L"Name, Title, Artist, Album, Year, Genre, Track, Length, Path, separated by tabs, in\n"
     L"ordinal order of the full path. A tab, newline or backslash inside a cell is written\n"
     L"as \\t, \\n or \\\\. A file whose tag cannot be read still gets its row, with empty tag\n"
-    L"cells and the length \"?\" when that cannot be read either.\n\n"
+    L"cells and the length \"?\" when that cannot be read either. Tags are read in helper\n"
+    L"processes; a file that crashes one or keeps it longer than 10 s is listed that way, and\n"
+    L"a line on stderr names it.\n\n"
     L"Exit status: 0 listed, 1 the output could not be written, 2 bad arguments or no such\n"
     L"folder.\n";
 
@@ -91,6 +94,16 @@ void AppendRowLine(std::string& out, const std::string& label, std::string_view 
     out += '\n';
 }
 
+// One line on stderr per file the readers could not read, in path order.
+void ReportUnreadable(const std::vector<wxString>& files, std::vector<UnreadableFile> unreadable)
+{
+    std::sort(unreadable.begin(), unreadable.end(),
+              [](const UnreadableFile& a, const UnreadableFile& b) { return a.index < b.index; });
+    for (const UnreadableFile& file : unreadable)
+        PrintError(wxS("kestrel-cli list: cannot read the tags of ") + files[file.index] +
+                   (file.overran ? wxS(": reading took too long\n") : wxS(": the reader stopped on it\n")));
+}
+
 CliStatus RunList(const ListRequest& request)
 {
     const wxString folder = TreeFolder(request.folder);
@@ -101,13 +114,14 @@ CliStatus RunList(const ListRequest& request)
     std::array<std::string, PageCount> labels;
     for (int page = 0; page < PageCount; ++page)
         labels[page] = MusicPageLabel(MusicPage(page)).utf8_string();
-    BackgroundRowReader reader(files);
+    ReaderPool readers(files);
     RowBatch rows;
-    while (reader.TakeRows(rows, 1000))
+    while (readers.TakeRows(rows, 1000))
         rows.ForEach(
             [&](MusicPage page, std::string_view packed) { AppendRowLine(pages[page], labels[page], packed); });
     for (const std::string& lines : pages)
         PrintOutUtf8(lines);
+    ReportUnreadable(files, readers.GetUnreadableFiles());
     return CliStatus::Done;
 }
 }  // namespace

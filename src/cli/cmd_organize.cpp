@@ -4,8 +4,8 @@
 #include <atomic>
 
 #include <wx/filefn.h>
-#include <wx/filename.h>
 
+#include "cli_files.h"
 #include "cli_output.h"
 #include "commands.h"
 #include "core/ops/ops_settings.h"
@@ -42,25 +42,6 @@ struct OrganizeRequest
     wxString destination;
     std::vector<OrganizeRow> rows;
 };
-
-// Absolute, with "." and ".." resolved: how the lists and the tree give paths.
-wxString AbsolutePath(const wxString& path)
-{
-    wxFileName name(path);
-    name.MakeAbsolute();
-    name.Normalize(wxPATH_NORM_DOTS);
-    return name.GetFullPath();
-}
-
-// The same for a folder, without a trailing separator ("/" stays "/").
-wxString AbsoluteFolder(const wxString& folder)
-{
-    wxFileName name = wxFileName::DirName(folder);
-    name.MakeAbsolute();
-    name.Normalize(wxPATH_NORM_DOTS);
-    const wxString path = name.GetPath();
-    return path.empty() ? wxString(wxS("/")) : path;
-}
 
 void PrintPlan(const OrganizePlan& plan)
 {

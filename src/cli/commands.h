@@ -15,3 +15,13 @@ CliCommand CopyTagsCommand();
 
 // kestrel-cli organize --copy|--move [--dry-run] PATTERN DEST FILE...
 CliCommand OrganizeCommand();
+
+// kestrel-cli rename [--track-format 0|00|000] [--dry-run] PATTERN FILE...
+CliCommand RenameCommand();
+
+// kestrel-cli from-names [--separators S] [--title T] ... [--only-blank] [--copy-blank] [--tag v1|v2|both] [--dry-run]
+// FILE...
+CliCommand FromNamesCommand();
+
+// kestrel-cli number [--start N] [--no-restart] [--tag v1|v2|both] FILE...
+CliCommand NumberCommand();

@@ -6,13 +6,15 @@
 
 #include "cli_output.h"
 #include "commands.h"
+#include "core/app/file_name_encoding.h"
 #include "core/tags/save_journal.h"
 
 namespace
 {
 std::vector<CliCommand> Commands()
 {
-    return {ListCommand(), SetCommand(), CopyTagsCommand(), OrganizeCommand()};
+    return {ListCommand(),   SetCommand(),       CopyTagsCommand(), OrganizeCommand(),
+            RenameCommand(), FromNamesCommand(), NumberCommand()};
 }
 
 void PrintUsage(const std::vector<CliCommand>& commands)
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
         PrintError(wxS("kestrel-cli: cannot start the wxWidgets base library\n"));
         return int(CliStatus::Failed);
     }
+    UseLosslessFileNames();
     // Before anything reads a file: a save that was killed halfway is undone.
     for (const wxString& message : RollBackInterruptedSaves())
         PrintError(wxS("kestrel-cli: ") + message + wxS("\n"));

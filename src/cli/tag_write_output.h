@@ -10,3 +10,9 @@
 
 // Prints one line per result; Done when every file was saved.
 CliStatus PrintTagWriteResults(const std::vector<TagWriteResult>& results);
+
+// The same for the writes a dry run plans, "plan" or "fail" first; Done when none would fail.
+CliStatus PrintTagWritePlans(const std::vector<TagWriteResult>& plans);
+
+// For files written in several tags: per file, its first failed write, or its first write.
+std::vector<TagWriteResult> OneResultPerFile(const std::vector<std::vector<TagWriteResult>>& writes);

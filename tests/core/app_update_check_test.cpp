@@ -127,6 +127,8 @@ TEST_F(UpdateCheckTest, OnlyPlainNewerVersionsAreReported)
         {"10.0\n", 200, nullptr},                       // 100 < 252
         {"2.6.0-beta\n", 200, "2.6.0-beta"},            // 260
         {"2.6.0", 200, "2.6.0"},                        // no line end
+        {"\357\273\2772.6.0\r\n", 200, "2.6.0"},        // after a UTF-8 byte order mark
+        {"2.6\357\273\277.0\n", 200, nullptr},          // a mark anywhere else
         {"", 200, nullptr},
         {"\n2.6.0\n", 200, nullptr},
         {"2.6.0 \"quoted\"\n", 200, nullptr},  // spaces and quotes

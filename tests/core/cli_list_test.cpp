@@ -137,3 +137,46 @@ TEST(CliList, HelpDescribesTheCommands)
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.out.rfind("Usage: kestrel-cli list [--no-recursive] FOLDER", 0), 0u) << list.out;
 }
+
+TEST(CliList, FilesThatCrashTheTagReaderAreListedUnreadableAndNamedOnStderr)
+{
+    // Nested MP4 atoms and nested ID3v2 chapter frames overflow TagLib's stack.
+    ScratchDir dir;
+    CopyFixture("id3v2.mp3", dir / "a.mp3");
+    CopyFixture("nested_moov.m4a", dir / "b.m4a");
+    CopyFixture("nested_chap.mp3", dir / "c.mp3");
+    CopyFixture("tone.ogg", dir / "d.ogg");
+    const CliRun run = RunCli({"list", dir.Path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& root = dir.Path();
+    EXPECT_EQ(
+        run.out,
+        Line({"MP3 ID3 V2", "a.mp3", "Zoë's Song", "Kestrel Ensemble", "Übergang", "2004", "Rock", "7", "0:02", root}) +
+            Line({"MP3 ID3 V2", "c.mp3", "", "", "", "", "", "", "?", root}) +
+            Line({"MP3 ID3 V1", "a.mp3", "", "", "", "", "", "", "0:02", root}) +
+            Line({"MP3 ID3 V1", "c.mp3", "", "", "", "", "", "", "?", root}) +
+            Line({"Ogg", "d.ogg", "Ogg Title", "Ogg Artist", "Ogg Album", "2012", "Trance", "9", "0:02", root}) +
+            Line({"MP4", "b.m4a", "", "", "", "", "", "", "?", root}));
+    EXPECT_EQ(run.err, "kestrel-cli list: cannot read the tags of " + dir / "b.m4a" +
+                           ": the reader stopped on it\n"
+                           "kestrel-cli list: cannot read the tags of " +
+                           dir / "c.mp3" + ": the reader stopped on it\n");
+}
+
+TEST(CliList, FifosAndDevicesNamedLikeMusicNeitherHangListNorSet)
+{
+    ScratchDir dir;
+    CopyFixture("id3v2.mp3", dir / "real.mp3");
+    ASSERT_EQ(mkfifo((dir / "pipe.mp3").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", (dir / "zero.mp3").c_str()), 0);
+    const CliRun list = RunCli({"list", dir.Path()});
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out.find("pipe.mp3"), std::string::npos) << list.out;
+    EXPECT_EQ(list.out.find("zero.mp3"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("real.mp3"), std::string::npos) << list.out;
+
+    const CliRun set = RunCli({"set", "--title", "T", dir / "pipe.mp3", dir / "zero.mp3"});
+    EXPECT_EQ(set.status, 1) << "-1: it hung";
+    EXPECT_EQ(set.out.rfind("failed\t" + dir / "pipe.mp3", 0), 0u) << set.out;
+    EXPECT_NE(set.out.find("failed\t" + dir / "zero.mp3"), std::string::npos) << set.out;
+}

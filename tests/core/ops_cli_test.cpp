@@ -155,6 +155,18 @@ TEST_F(Cli, BadArgumentsChangeNothingAndExitTwo)
         {wxS("organize"), wxS("--move"), wxS("%1"), m_scratch / wxS("nowhere"), In(L"both.mp3")},
         {wxS("organize"), wxS("--move"), wxS("%1"), m_out, In(L"both.mp3"), m_scratch / wxS("notes.txt")},
         {wxS("organize"), wxS("--move"), wxS("--dry-run=yes"), wxS("%1"), m_out, In(L"both.mp3")},
+        {wxS("rename"), In(L"both.mp3")},
+        {wxS("rename"), wxS(""), In(L"both.mp3")},
+        {wxS("rename"), wxS("%1")},
+        {wxS("rename"), wxS("--track-format"), wxS("0000"), wxS("%1"), In(L"both.mp3")},
+        {wxS("rename"), wxS("%1"), In(L"both.mp3"), m_scratch / wxS("notes.txt")},
+        {wxS("from-names"), In(L"both.mp3")},
+        {wxS("from-names"), wxS("--title"), wxS("%1")},
+        {wxS("from-names"), wxS("--title"), wxS("%1"), wxS("--tag"), wxS("v3"), In(L"both.mp3")},
+        {wxS("number"), wxS("--start"), wxS("x"), In(L"both.mp3")},
+        {wxS("number"), wxS("--start"), wxS("0"), In(L"both.mp3")},
+        {wxS("number"), wxS("--tag"), wxS("all"), In(L"both.mp3")},
+        {wxS("number")},
     };
     WriteBytes(m_scratch / wxS("notes.txt"), "not music");
     const auto before = Snapshot(m_scratch.Path());
@@ -173,7 +185,8 @@ TEST_F(Cli, BadArgumentsChangeNothingAndExitTwo)
 
 TEST_F(Cli, HelpOfEachCommand)
 {
-    for (const wxString command : {wxS("set"), wxS("copy-tags"), wxS("organize")})
+    for (const wxString command :
+         {wxS("set"), wxS("copy-tags"), wxS("organize"), wxS("rename"), wxS("from-names"), wxS("number")})
     {
         const CliRun run = Run({command, wxS("--help")});
         EXPECT_EQ(run.status, 0);
@@ -186,7 +199,8 @@ TEST_F(Cli, EveryCommandReadsItsArgumentsAlike)
 {
     // --help anywhere before "--" is answered, even after a bad option, and nothing is touched.
     const auto before = Snapshot(m_scratch.Path());
-    for (const wxString command : {wxS("list"), wxS("set"), wxS("copy-tags"), wxS("organize")})
+    for (const wxString command :
+         {wxS("list"), wxS("set"), wxS("copy-tags"), wxS("organize"), wxS("rename"), wxS("from-names"), wxS("number")})
     {
         const CliRun run = Run({command, wxS("--bogus"), In(L"both.mp3"), wxS("--help")});
         EXPECT_EQ(run.status, 0) << Utf8(command) << run.err;
@@ -396,6 +410,138 @@ TEST_F(Cli, OrganizeRemovesEmptiedFoldersOnlyWhenTheSettingSaysSo)
         EXPECT_TRUE(wxDirExists(m_scratch.Path()));
         wxRemoveFile(m_out + wxS("/Ambient/tone.flac"));
     }
+}
+
+// The dry run says what the run then does: a name taken by an earlier file of the run or by
+// another file, a name too long, a file whose name would miss a tag; nothing is replaced.
+TEST_F(Cli, RenamePredictsThenRenamesWithoutReplacingAFile)
+{
+    CopyFixture("notag.mp3", In(L"notag.mp3"));
+    CopyFixture("id3v2.mp3", In(L"long.mp3"));
+    const CliRun lengthen = Run({wxS("set"), wxS("--title"), wxString(wxUniChar('x'), 300), In(L"long.mp3")});
+    ASSERT_EQ(lengthen.status, 0) << lengthen.err;
+    WriteBytes(In(L"Flac Artist - Flac Title.flac"), "someone else's file");
+    const std::vector<wxString> args = {wxS("rename"),    wxS("%2 - %1"),   In(L"both.mp3"), In(L"v2only.mp3"),
+                                        In(L"tone.flac"), In(L"notag.mp3"), In(L"long.mp3")};
+    const std::string renamedBoth = Utf8(In(L"Kestrel Ensemble - Zoe's Song.mp3"));
+    const std::string taken = Utf8(In(L"Flac Artist - Flac Title.flac"));
+    const auto before = Snapshot(m_scratch.Path());
+
+    // The lines of both runs; only their verbs differ.
+    const auto lines = [&](const std::string& rename, const std::string& fail, const std::string& skip) {
+        const std::string exists = "\tCannot rename the file: File exists\n";
+        return rename + "\t" + Utf8(In(L"both.mp3")) + "\t" + renamedBoth + "\n" + fail + "\t" +
+               Utf8(In(L"v2only.mp3")) + "\t" + renamedBoth + exists + fail + "\t" + Utf8(In(L"tone.flac")) + "\t" +
+               taken + exists + skip + "\t" + Utf8(In(L"notag.mp3")) + "\t" + Utf8(In(L" - .mp3")) +
+               "\ta tag the pattern uses is empty\n" + fail + "\t" + Utf8(In(L"long.mp3")) + "\t";
+    };
+    std::vector<wxString> dryArgs = args;
+    dryArgs.push_back(wxS("--dry-run"));
+    const CliRun dry = Run(dryArgs);
+
+    EXPECT_EQ(dry.status, 1);
+    const std::string expectedDry = lines("rename", "fail", "skip");
+    EXPECT_EQ(dry.out.substr(0, expectedDry.size()), expectedDry) << dry.out;
+    EXPECT_NE(dry.out.find("\tCannot rename the file: File name too long\n"), std::string::npos) << dry.out;
+    EXPECT_EQ(Snapshot(m_scratch.Path()), before) << "a dry run touches nothing";
+
+    const CliRun run = Run(args);
+
+    EXPECT_EQ(run.status, 1);
+    const std::string expected = lines("renamed", "failed", "skipped");
+    EXPECT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
+    EXPECT_NE(run.out.find("\tCannot rename the file: File name too long\n"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadBytes(In(L"Kestrel Ensemble - Zoe's Song.mp3")), before.at("/in/both.mp3"));
+    EXPECT_EQ(ReadBytes(In(L"v2only.mp3")), before.at("/in/v2only.mp3"));
+    EXPECT_EQ(ReadBytes(In(L"Flac Artist - Flac Title.flac")), "someone else's file");
+    EXPECT_EQ(ReadBytes(In(L"notag.mp3")), before.at("/in/notag.mp3"));
+
+    const CliRun format = Run({wxS("rename"), wxS("--track-format=000"), wxS("%5 %1"), In(L"tone.flac")});
+    EXPECT_EQ(format.status, 0) << format.out << format.err;
+    EXPECT_TRUE(wxFileExists(In(L"005 Flac Title.flac")));
+}
+
+TEST_F(Cli, FromNamesFillsTheGivenFieldsFromTheWords)
+{
+    const wxString file = In(L"Queen_-_Bicycle Race.mp3");
+    CopyFixture("id3v1v2.mp3", file);
+    const std::string bytes = ReadBytes(file);
+
+    const CliRun dry = Run({wxS("from-names"), wxS("--artist"), wxS("%1"), wxS("--title"), wxS("%2"), wxS("--album"),
+                            wxS("%3"), wxS("--dry-run"), file});
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_EQ(dry.out, "plan\t" + Utf8(file) + "\tBicycle Race\tQueen\tÜbergang\t2004\tRock\t7\n")
+        << "an empty word is not written";
+    EXPECT_EQ(ReadBytes(file), bytes);
+
+    const CliRun run = Run({wxS("from-names"), wxS("--separators"), wxS("_-_: "), wxS("--artist"), wxS("%1"),
+                            wxS("--title"), wxS("%3 %2"), wxS("--tag"), wxS("both"), file});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "saved\t" + Utf8(file) + "\tRace Bicycle\tQueen\tÜbergang\t2004\tRock\t7\n");
+    EXPECT_EQ(TagsOf(file, 0), Tags(L"Race Bicycle", L"Queen", L"V1 Album", L"1999", L"Jazz", L"3"));
+
+    // Only the fields asked for, only where the tag is empty, and an empty value written.
+    const CliRun blank = Run({wxS("from-names"), wxS("--only-blank"), wxS("--copy-blank"), wxS("--artist"), wxS("%1"),
+                              wxS("--year"), wxS("%9"), wxS("--tag"), wxS("v1"), In(L"v2only.mp3")});
+    EXPECT_EQ(blank.status, 0) << blank.err;
+    EXPECT_EQ(TagsOf(In(L"v2only.mp3"), 0), Tags(L"", L"v2only", L"", L"", L"", L""));
+}
+
+// A dry run tells the writes that would fail: a file that cannot be read, a read-only one.
+TEST_F(Cli, FromNamesDryRunTellsTheWritesThatWouldFail)
+{
+    const wxString good = In(L"Queen_-_Bicycle Race.mp3");
+    const wxString locked = In(L"Left_-_Alone.mp3");
+    const wxString unreadable = In(L"Band_-_Song.flac");
+    CopyFixture("id3v1v2.mp3", good);
+    CopyFixture("id3v1v2.mp3", locked);
+    CopyFixture("garbage.flac", unreadable);
+    ASSERT_EQ(::chmod(locked.fn_str(), 0444), 0);
+    std::vector<std::string> bytes;
+    for (const wxString& file : {good, locked, unreadable})
+        bytes.push_back(ReadBytes(file));
+
+    const CliRun dry = Run({wxS("from-names"), wxS("--artist"), wxS("%1"), wxS("--dry-run"), good, locked, unreadable});
+    EXPECT_EQ(dry.status, 1) << dry.err;
+    EXPECT_EQ(dry.out, "plan\t" + Utf8(good) + "\tZoë's Song\tQueen\tÜbergang\t2004\tRock\t7\n" +  //
+                           "fail\t" + Utf8(locked) +
+                           "\tZoë's Song\tKestrel Ensemble\tÜbergang\t2004\tRock\t7\tThe file is read-only.\n" +
+                           "fail\t" + Utf8(unreadable) +
+                           "\t\t\t\t\t\t\tThe file could not be read, so its tag cannot be saved.\n");
+    size_t i = 0;
+    for (const wxString& file : {good, locked, unreadable})
+        EXPECT_EQ(ReadBytes(file), bytes[i++]) << Utf8(file);
+}
+
+TEST_F(Cli, NumberCountsInTheOrderGivenAndStartsAgainPerFolder)
+{
+    const std::vector<wxString> files = {In(L"A/1.mp3"), In(L"A/2.mp3"), In(L"B/1.mp3"), In(L"B/2.mp3")};
+    for (const wxString& file : files)
+        CopyFixture("id3v1v2.mp3", file);
+    auto tracks = [&](int version) {
+        std::string text;
+        for (const wxString& file : files)
+            text += Utf8(TagsOf(file, version)[TagField::Track]) + " ";
+        return text;
+    };
+    std::vector<wxString> args = {wxS("number"), wxS("--start"), wxS("4")};
+    args.insert(args.end(), files.begin(), files.end());
+
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(tracks(1), "4 5 4 5 ");
+    EXPECT_EQ(tracks(0), "3 3 3 3 ") << "the ID3v2 tag unless told";
+    EXPECT_NE(run.out.find("saved\t" + Utf8(files[2]) + "\tZoë's Song\tKestrel Ensemble\tÜbergang\t2004\tRock\t4\n"),
+              std::string::npos)
+        << run.out;
+
+    ::chmod(files[3].fn_str(), 0444);
+    const CliRun both =
+        Run({wxS("number"), wxS("--no-restart"), wxS("--tag"), wxS("both"), files[0], files[1], files[2], files[3]});
+    EXPECT_EQ(both.status, 1);
+    EXPECT_EQ(tracks(1), "1 2 3 5 ");
+    EXPECT_EQ(tracks(0), "1 2 3 3 ");
+    EXPECT_NE(both.out.find("failed\t" + Utf8(files[3]) + "\t"), std::string::npos) << both.out;
 }
 
 }  // namespace

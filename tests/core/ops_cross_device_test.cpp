@@ -8,7 +8,6 @@
 #include <functional>
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/dir.h>
@@ -16,6 +15,7 @@
 #include "core/ops/file_transfer.h"
 #include "core/ops/organize_executor.h"
 #include "ops_test_support.h"
+#include "support/mounted_file_system.h"
 
 namespace
 {
@@ -64,21 +64,13 @@ class SecondFileSystem : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "mounting a tmpfs needs root";
-        if (::mount("tmpfs", m_mount.Path().fn_str(), "tmpfs", 0, "size=256k,mode=0755") != 0)
-            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-        m_mounted = true;
-    }
-    void TearDown() override
-    {
-        if (m_mounted)
-            ::umount2(m_mount.Path().fn_str(), MNT_DETACH);
+        if (!m_mount.Mounted())
+            GTEST_SKIP() << m_mount.Refusal();
     }
 
-    ScratchFolder m_disk;   // on the file system of the temporary folder
-    ScratchFolder m_mount;  // the tmpfs is mounted over this one
-    bool m_mounted = false;
+    ScratchFolder m_disk;  // on the file system of the temporary folder
+    ScratchFolder m_mountPoint;
+    MountedFileSystem m_mount{m_mountPoint / "tmpfs", "tmpfs", "size=256k,mode=0755"};
 };
 
 TEST_F(SecondFileSystem, MoveCopiesKeepsTimesAndRemovesTheSource)

@@ -61,6 +61,7 @@ TEST(NameSplitter, CutsNamesAtTheSeparators)
         {L"\\", L"a\\b", "[a][b]"},
         {L"[x]", L"a[x]bxc", "[a][bxc]"},
         {L"a|b", L"1a2b3", "[1][2][3]"},  // "|" separates alternatives
+        {L"_", L"a|b_c", "[a|b][c]"},     // but in a name it is no separator
         {L"x?", L"1x2", "[1][2]"},        // matches of no characters do not cut
         {L"^0", L"0102", "[102]"},        // "^" is the start of the name only
         {L"?", L"a?b", "[a?b]"},          // an invalid pattern cuts nothing

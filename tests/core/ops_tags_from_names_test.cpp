@@ -135,4 +135,39 @@ TEST_F(GeneratedTagsOnFiles, OnlyBlankFieldsAreFilledAndAFailedSaveShowsTheDisk)
     EXPECT_EQ(results[1][0].values, lockedBefore) << "what the file still holds, not the generated value";
 }
 
+// The plan of each write is what the write then does: the same outcome and the same fields,
+// for a file that takes the tags, one that cannot be read and a read-only one; planning
+// changes no byte.
+TEST_F(GeneratedTagsOnFiles, ThePlanForeseesTheWriteWithoutTouchingTheFiles)
+{
+    const wxString good = m_scratch / wxS("good.mp3");
+    const wxString unreadable = m_scratch / wxS("garbage.flac");
+    const wxString locked = m_scratch / wxS("locked.mp3");
+    CopyFixture("id3v1v2.mp3", good);
+    CopyFixture("garbage.flac", unreadable);
+    CopyFixture("id3v1v2.mp3", locked);
+    ASSERT_EQ(::chmod(locked.fn_str(), 0444), 0);
+
+    GenerateOptions options;
+    options.bothMp3Tags = true;
+    options.skipBlankValues = false;
+    const TagValues generated = Tags(L"Title", L"Artist", L"", L"1987x", L"Rock", L"");
+    for (const wxString& path : {good, unreadable, locked})
+    {
+        SCOPED_TRACE(path.utf8_str().data());
+        const std::string bytes = ReadBytes(path);
+        const std::vector<TagWriteResult> plans = PlanGeneratedTags(path, generated, options);
+        EXPECT_EQ(ReadBytes(path), bytes) << "planning writes nothing";
+        const std::vector<TagWriteResult> writes = WriteGeneratedTags(path, generated, options);
+        ASSERT_EQ(plans.size(), writes.size());
+        for (size_t i = 0; i < plans.size(); ++i)
+        {
+            EXPECT_EQ(plans[i].ok, writes[i].ok) << i << ": " << plans[i].message.utf8_str().data();
+            EXPECT_EQ(plans[i].values, writes[i].values) << Describe(plans[i].values) << Describe(writes[i].values);
+            EXPECT_EQ(plans[i].ok, plans[i].message.empty());
+        }
+    }
+    EXPECT_EQ(TagsOf(good, 1), Tags(L"Title", L"Artist", L"", L"1987", L"Rock", L""));
+}
+
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
-#include <wx/init.h>
 
 #include "core/tags/base64_prefix.h"
 #include "core/tags/file_facts.h"
@@ -205,7 +204,6 @@ TEST(TagExtras, TextsOfEachFormat)
 
 TEST(FileFacts, SizeTimesAndWhatCannotBeRead)
 {
-    wxInitializer wx;  // the type database needs wx's application traits
     ScratchFolder folder;
     const wxString path = folder / wxS("song.mp3");
     WriteBytes(path, std::string(2048, 'x'));

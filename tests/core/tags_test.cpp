@@ -14,6 +14,7 @@
 #include "core/tags/music_format_id3v2.h"
 #include "core/tags/music_format_mp4.h"
 #include "core/tags/music_format_ogg.h"
+#include "core/tags/unreadable_files.h"
 #include "tags_test_support.h"
 
 using namespace tagtest;
@@ -236,6 +237,62 @@ TEST(TagReading, FilesTheUserMayNotReadHaveNoTagAndUnknownLength)
             true);
         EXPECT_EQ(status, 0) << c.name;
     }
+}
+
+TEST(TagReading, OnlyRegularFilesAreOpenedOrSaved)
+{
+    // Opening a FIFO blocks until someone writes to it; /dev/zero never ends. Such files read
+    // as unreadable at once and a save refuses them.
+    ScratchDir dir;
+    ASSERT_EQ(mkfifo((dir / "pipe.mp3").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("pipe.mp3", (dir / "pipe.ogg").c_str()), 0);
+    for (const char* name : {"zero.mp3", "zero.m4a", "zero.flac"})
+        ASSERT_EQ(symlink("/dev/zero", (dir / name).c_str()), 0);
+    ASSERT_EQ(mkdir((dir / "folder.mp3").c_str(), 0755), 0);
+    const struct
+    {
+        const char* name;
+        int version;
+    } cases[] = {{"pipe.mp3", 0}, {"pipe.mp3", 1},  {"pipe.ogg", 0},  {"zero.mp3", 1},
+                 {"zero.m4a", 0}, {"zero.flac", 0}, {"folder.mp3", 1}};
+    for (const auto& c : cases)
+    {
+        const std::string path = dir / c.name;
+        const int status = RunInChild([&] {
+            alarm(10);
+            const std::unique_ptr<MusicFormat> format = MusicFile(Wx(path)).OpenFormat(c.version);
+            if (!format || format->HasTag() || !format->GetTitle().empty() || format->GetLength() != wxS("?"))
+                return 1;
+            format->SetTitle(wxS("Never written"));
+            return format->Save() ? 2 : 0;
+        });
+        EXPECT_EQ(status, 0) << c.name << " version " << c.version << " (-1: it hung)";
+    }
+}
+
+TEST(TagReading, FilesMarkedUnreadableAreNeverOpened)
+{
+    ScratchDir dir;
+    const std::string path = dir / "song.mp3";
+    const std::string bytes = CopyFixture("id3v1v2.mp3", path);
+    ASSERT_TRUE(MarkUnreadable(Wx(path)));
+    EXPECT_TRUE(IsMarkedUnreadable(Wx(path)));
+    // Known by device and inode: a new name does not free it.
+    const std::string renamed = dir / "renamed.mp3";
+    ASSERT_EQ(rename(path.c_str(), renamed.c_str()), 0);
+    for (int version : {0, 1})
+    {
+        const std::unique_ptr<MusicFormat> format = MusicFile(Wx(renamed)).OpenFormat(version);
+        EXPECT_FALSE(format->HasTag()) << version;
+        EXPECT_EQ(format->GetLength(), wxS("?")) << version;
+        format->SetTitle(wxS("Never written"));
+        EXPECT_FALSE(format->Save()) << version;
+    }
+    EXPECT_TRUE(SameBytes(ReadFile(renamed), bytes));
+
+    ClearUnreadable(Wx(renamed));
+    EXPECT_FALSE(IsMarkedUnreadable(Wx(renamed)));
+    EXPECT_EQ(Utf8(MusicFile(Wx(renamed)).OpenFormat(1)->GetTitle()), "Zoë's Song");
 }
 
 TEST(TagReading, Mp3CutInsideItsTagKeepsWhatWasReadableAndHasNoLength)

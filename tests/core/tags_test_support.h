@@ -1,6 +1,6 @@
 #pragma once
 // Scratch folders, fixture copies and child processes for the tag, walk and list tests.
-// Everything writes into a fresh folder under /tmp, never into the fixtures.
+// Everything writes into a fresh scratch folder, never into the fixtures.
 
 #include <algorithm>
 #include <cstdio>
@@ -11,13 +11,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <ftw.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
+
+#include "support/scratch_folder.h"
 
 namespace tagtest
 {
@@ -31,41 +32,12 @@ inline wxString Wx(const std::string& utf8)
     return wxString::FromUTF8(utf8.data(), utf8.size());
 }
 
-// A fresh folder (mode 0755, so that an unprivileged child can read it), removed with
-// everything in it, whatever permissions the test left behind.
-class ScratchDir
+// The scratch folder with the std::string paths these tests work with.
+class ScratchDir : public ScratchFolder
 {
 public:
-    ScratchDir()
-    {
-        char name[] = "/tmp/kestrel-tags-XXXXXX";
-        if (mkdtemp(name))
-            m_path = name;
-        chmod(m_path.c_str(), 0755);
-    }
-    ~ScratchDir()
-    {
-        // Folders the test made unreadable must be opened up again before they can go.
-        nftw(
-            m_path.c_str(),
-            [](const char* p, const struct stat*, int type, FTW*) {
-                if (type == FTW_D || type == FTW_DNR)
-                    chmod(p, 0755);
-                return 0;
-            },
-            16, FTW_PHYS);
-        nftw(
-            m_path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
-            FTW_DEPTH | FTW_PHYS);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    std::string operator/(const std::string& relative) const { return m_path + "/" + relative; }
-
-private:
-    std::string m_path;
+    ScratchDir() : ScratchFolder("kestrel-tags") {}
+    const std::string& Path() const { return Utf8(); }
 };
 
 inline std::string ReadFile(const std::string& path)
@@ -181,7 +153,7 @@ struct CliRun
 };
 
 // Runs the build's kestrel-cli in the C locale, so that its UTF-8 output owes nothing to
-// the locale.
+// the locale. A run still going after two minutes is ended (status -1): a hang fails the test.
 inline CliRun RunCli(const std::vector<std::string>& args)
 {
     ScratchDir capture;
@@ -194,6 +166,7 @@ inline CliRun RunCli(const std::vector<std::string>& args)
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
             return 126;
         setenv("LC_ALL", "C", 1);
+        alarm(120);  // kept across exec
         std::vector<char*> argv = {const_cast<char*>(KESTREL_CLI)};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));

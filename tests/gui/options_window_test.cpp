@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <functional>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -15,12 +16,15 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbook.h>
+#include <wx/translation.h>
 
 #include "core/app/config.h"
 #include "gui/app/frame_ids.h"
+#include "gui/app/language_setup.h"
 #include "gui/ops/mon_book.h"
 #include "gui/ops/organize_page.h"
 #include "gui/options/options_dialog.h"
@@ -60,6 +64,46 @@ void Choose(wxRadioButton* radio)
     radio->GetEventHandler()->ProcessEvent(changed);
 }
 
+// What the options window says, in the order it says it: its title, its page names, the
+// labels of its boxes, texts, switches and buttons.
+std::vector<wxString> WindowTexts(OptionsDialog* options)
+{
+    std::vector<wxString> texts{options->GetTitle()};
+    for (size_t page = 0; page < options->GetBook()->GetPageCount(); ++page)
+        texts.push_back(options->GetBook()->GetPageText(page));
+    std::function<void(wxWindow*)> walk = [&texts, &walk](wxWindow* window) {
+        for (wxWindow* child : window->GetChildren())
+        {
+            const bool labelled = wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxStaticBox) ||
+                                  wxDynamicCast(child, wxCheckBox) || wxDynamicCast(child, wxRadioButton) ||
+                                  wxDynamicCast(child, wxButton);
+            if (labelled && !child->GetLabel().empty())
+                texts.push_back(child->GetLabel());
+            walk(child);
+        }
+    };
+    walk(options);
+    return texts;
+}
+
+// Answers a message box with OK and keeps its caption and text.
+class RecordMessage : public wxExpectModalBase<wxMessageDialog, RecordMessage>
+{
+public:
+    explicit RecordMessage(std::vector<wxString>* said) : m_said(said) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        m_said->push_back(dialog->GetTitle());
+        m_said->push_back(dialog->GetMessage());
+        return wxID_OK;
+    }
+
+private:
+    std::vector<wxString>* m_said;
+};
+
 }  // namespace
 
 TEST_F(OptionsWindowTest, ShowsTheStoredValues)
@@ -77,11 +121,17 @@ TEST_F(OptionsWindowTest, ShowsTheStoredValues)
     ConfigWriteString(wxS("/proxy/login"), wxS("alice"));
     ASSERT_EQ(m_keyring.Store(wxS("/proxy/password"), wxS("s3cret")).status, SecretReply::Done);
     WorkIn(wxS(KESTREL_BUILD_DIR));  // where the build put the pictures, as beside the program
+    MakeFrame();
+    m_frame->SetSize(wxRect(0, 0, 500, 400));  // in a corner, so that its centre is not the screen's
 
     OptionsDialog* options = OpenOptions();
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->GetTitle(), wxS("Options"));
     EXPECT_EQ(options->GetParent(), m_frame);
+    const wxPoint centre = options->GetScreenRect().GetPosition() + options->GetSize() / 2;
+    const wxSize screen = wxGetDisplaySize();
+    EXPECT_NEAR(centre.x, screen.x / 2, 2);
+    EXPECT_NEAR(centre.y, screen.y / 2, 2);
 
     wxToolbook* book = options->GetBook();
     ASSERT_EQ(book->GetPageCount(), 3u);
@@ -382,4 +432,75 @@ TEST_F(OptionsWindowTest, WithoutKeyringThePasswordIsNotKept)
         EXPECT_EQ(saved->Read(wxS("/proxy/password"), wxS("absent")), wxString());
         EXPECT_EQ(ReadSettingsFile().Find(wxS("s3cret")), wxNOT_FOUND);
     }
+}
+
+class OptionsCatalogTest : public OptionsWindowTest
+{
+protected:
+    // Everything an options window says when opened in the stored language: its own texts,
+    // the player chooser with a file that is no program, the folder chooser, and "Save"
+    // without a keyring.
+    void CollectEverythingSaid(std::vector<wxString>& said)
+    {
+        OptionsDialog* options = OpenOptions();
+        ASSERT_NE(options, nullptr);
+        said = WindowTexts(options);
+        m_pickedFile = m_scratch + wxS("/notes.txt");
+        wxFFile(m_pickedFile, wxS("w")).Write(wxS("not a program\n"));
+        wxTEST_DIALOG(Click(options, ID_OPTIONS_CHOOSE_PLAYER), RecordMessage(&said));
+        ASSERT_FALSE(m_fileRequests.empty());
+        const wxString fileRequest = m_fileRequests.back();  // "message|description|pattern"
+        said.push_back(fileRequest.BeforeFirst('|'));
+        said.push_back(fileRequest.AfterFirst('|').BeforeFirst('|'));
+        Click(options, ID_OPTIONS_QUICK_MOVE);
+        ASSERT_FALSE(m_folderRequests.empty());
+        said.push_back(m_folderRequests.back());
+        options->GetPasswordField()->ChangeValue(wxS("pw"));
+        {
+            const KeyringServiceName noKeyring(kAbsentKeyringService);
+            wxTEST_DIALOG(Click(options, ID_OPTIONS_SAVE), RecordMessage(&said));
+        }
+        ASSERT_TRUE(WaitUntilClosed());
+    }
+
+    // Destroys the main window and waits until it is gone.
+    bool DestroyFrame()
+    {
+        wxWindow* frame = m_frame;
+        m_frame = nullptr;
+        frame->Destroy();
+        return PumpUntil([frame] { return !wxTopLevelWindows.Find(frame); });
+    }
+};
+
+// In French, every text the window and its messages show is the catalog's translation: a
+// text added without one shows up here.
+TEST_F(OptionsCatalogTest, FrenchCatalogCoversEverythingTheWindowSays)
+{
+    WorkIn(wxS(KESTREL_BUILD_DIR));  // where the build put the catalogs
+    ConfigWriteLong(wxS("/app/language"), wxLANGUAGE_UNKNOWN);
+    std::vector<wxString> english;
+    CollectEverythingSaid(english);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(DestroyFrame());
+
+    wxLocale french;
+    ASSERT_TRUE(SetUpLanguage(french, wxLANGUAGE_FRENCH));
+    MakeFrame();
+    std::vector<wxString> inFrench;
+    CollectEverythingSaid(inFrench);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(inFrench.size(), english.size());
+    ASSERT_NE(wxTranslations::Get(), nullptr);
+    for (size_t i = 0; i < english.size(); ++i)
+    {
+        const wxString* translation = wxTranslations::Get()->GetTranslatedString(english[i], wxS("kestrel"));
+        EXPECT_NE(translation, nullptr) << "no French for " << english[i].utf8_str().data();
+        if (translation)
+        {
+            EXPECT_EQ(inFrench[i], *translation);
+        }
+    }
+    // The window goes before the language it was made in.
+    EXPECT_TRUE(DestroyFrame());
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/app/http_client.h"
-#include "gui_test_support.h"
+#include "support/gui_test.h"
 #include "loopback_http.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the names above.
@@ -96,15 +96,15 @@ protected:
         GuiTest::TearDown();
     }
 
+    // Starts the program with `server` as its update endpoint and closes its window while the
+    // check waits for the server.
+    void CloseDuringTheCheck(const LoopbackHttp& server);
+
     pid_t m_pid = -1;
 };
 
-TEST_F(ProgramExitTest, ClosingDuringAStalledCheckEndsAtOnce)
+void ProgramExitTest::CloseDuringTheCheck(const LoopbackHttp& server)
 {
-    LoopbackHttp server;
-    ASSERT_TRUE(server.IsRunning());
-    server.AnswerNothing();
-
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry)
         environment.emplace_back(*entry);
@@ -150,4 +150,21 @@ TEST_F(ProgramExitTest, ClosingDuringAStalledCheckEndsAtOnce)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     // A process that waited for the check would end with it, at its stall limit at the soonest.
     EXPECT_LT(Clock::now() - closed, kHttpStallTimeout / 2);
+}
+
+// A server that never answers, and one that stops in the middle of its answer.
+TEST_F(ProgramExitTest, ClosingDuringAStalledCheckEndsAtOnce)
+{
+    for (const bool midBody : {false, true})
+    {
+        SCOPED_TRACE(midBody ? "answer stalled after its first bytes" : "no answer");
+        LoopbackHttp server;
+        ASSERT_TRUE(server.IsRunning());
+        if (midBody)
+            server.StallAfter("2.6");
+        else
+            server.AnswerNothing();
+        CloseDuringTheCheck(server);
+        ASSERT_FALSE(HasFatalFailure());
+    }
 }

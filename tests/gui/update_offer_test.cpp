@@ -4,12 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
 
 #include "core/app/config.h"
+#include "gui/app/language_setup.h"
 #include "gui/app/update_offer.h"
 #include "gui/app/update_thread.h"
-#include "gui_test_support.h"
+#include "support/gui_test.h"
 #include "keyring_test_support.h"
 #include "loopback_http.h"
 
@@ -87,8 +90,28 @@ TEST_F(UpdateOfferTest, NewerVersionIsOfferedAndOpenedOnYes)
     EXPECT_EQ(m_openedUrls.size(), 1u);
 }
 
+// The question speaks the language of the interface.
+TEST_F(UpdateOfferTest, QuestionIsAskedInFrench)
+{
+    const wxString previousFolder = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(wxS(KESTREL_BUILD_DIR)));  // where the build put the catalogs
+    {
+        wxLocale french;
+        EXPECT_TRUE(SetUpLanguage(french, wxLANGUAGE_FRENCH));
+        wxTEST_DIALOG(OfferNewerVersion(wxString(wxS("2.6.0-beta")), m_links,
+                                        [this](const wxString& url) { m_openedUrls.push_back(url); }),
+                      ExpectQuestion(wxString::FromUTF8("La version 2.6.0-beta est disponible.\n"
+                                                        "Voulez-vous la t\xC3\xA9l\xC3\xA9"
+                                                        "charger maintenant ?"),
+                                     wxS("Une nouvelle version est disponible"), wxID_YES));
+    }
+    wxSetWorkingDirectory(previousFolder);
+    ASSERT_EQ(m_openedUrls.size(), 1u);
+    EXPECT_EQ(m_openedUrls[0], wxS("https://example.org/releases/kestrel-2.6.0-beta.tar.xz"));
+}
+
 // Only a plain newer version reaches the GUI thread; anything else ends the check without a
-// word (an unexpected message box fails the test).
+// word (an unexpected message box fails the test). Stalled servers: the core tests.
 TEST_F(UpdateOfferTest, NothingElseIsShown)
 {
     ASSERT_TRUE(m_server.IsRunning());
@@ -98,10 +121,8 @@ TEST_F(UpdateOfferTest, NothingElseIsShown)
         m_server.Answer(body);
         RunCheck(m_server.BaseUrl());
     }
-    m_server.AnswerNothing();
-    RunCheck(m_server.BaseUrl());
     RunCheck("http://127.0.0.1:1");  // refused
-    ASSERT_EQ(m_results.size(), 7u);
+    ASSERT_EQ(m_results.size(), 6u);
     for (const std::optional<wxString>& result : m_results)
         EXPECT_FALSE(result);
     EXPECT_TRUE(m_openedUrls.empty());

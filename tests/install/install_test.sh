@@ -29,7 +29,7 @@ installed=$root$prefix
 
 # The tree of installed files, from what the source tree holds.
 expected=(
-  bin/kestrel bin/kestrel-cli
+  bin/kestrel bin/kestrel-cli bin/kestrel-reader
   share/applications/com.bramblesoft.Kestrel.desktop
   share/metainfo/com.bramblesoft.Kestrel.metainfo.xml
   share/man/man1/kestrel-cli.1
@@ -49,7 +49,8 @@ for ms in "$source_dir"/res/doc/*/docKS.ms; do
 done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$installed" && find . -type f -printf '%P\n' | sort) ||
   fail "installed files differ from the expected ones (< expected, > installed)"
-[ -x "$installed/bin/kestrel" ] && [ -x "$installed/bin/kestrel-cli" ] || fail "programs not executable"
+[ -x "$installed/bin/kestrel" ] && [ -x "$installed/bin/kestrel-cli" ] && [ -x "$installed/bin/kestrel-reader" ] ||
+  fail "programs not executable"
 [ -z "$(find "$root" -type f ! -path "$installed/*")" ] || fail "files outside the prefix"
 
 desktop-file-validate "$installed/share/applications/com.bramblesoft.Kestrel.desktop" || fail "desktop entry"
@@ -60,6 +61,15 @@ manual=$(groff -man -Tutf8 -P-cbou "$installed/share/man/man1/kestrel-cli.1" 2>&
 for word in NAME SYNOPSIS kestrel-cli organize copy-tags; do
   grep -q -- "$word" <<<"$manual" || fail "manual page lacks $word"
 done
+
+# The installed kestrel-cli reads tags in the installed reader beside it.
+music=$scratch/music
+mkdir -p "$music"
+cp "$source_dir/tests/fixtures/id3v2.mp3" "$music/song.mp3"
+(unset KESTREL_READER; strace -f -qq -e trace=execve -e signal=none -o "$scratch/list-trace" \
+  "$installed/bin/kestrel-cli" list "$music" >"$scratch/list-out") || fail "kestrel-cli list failed"
+grep -q "execve(\"$installed/bin/kestrel-reader\"" "$scratch/list-trace" || fail "the installed reader was not started"
+grep -q "Kestrel Ensemble" "$scratch/list-out" || fail "kestrel-cli list did not list the song's tags"
 
 # The installed program, from a folder that holds none of its resources, in French.
 [ -n "${DISPLAY:-}" ] || fail "no X server in DISPLAY"
@@ -84,7 +94,14 @@ trace=$scratch/trace
   exec strace -f -qq -s 4096 -e trace=openat,execve -e signal=none -o "$trace" "$installed/bin/kestrel"
 ) &
 pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrel$' | head -n1) || fail "no main window"
+# Asked again until it answers: a window that goes while xdotool walks the tree (the splash
+# screen) makes that search fail with BadWindow.
+window=
+for _ in $(seq 60); do
+  window=$(xdotool search --onlyvisible --name '^Kestrel$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+  sleep 0.5
+done
+[ -n "$window" ] || fail "no main window"
 xdotool windowfocus "$window" && sleep 0.5 && xdotool key F1
 guide=$installed/share/kestrel/doc/en/docKS.pdf
 for _ in $(seq 100); do

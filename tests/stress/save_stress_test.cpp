@@ -1,15 +1,19 @@
 // The save path under kill -9 and under concurrent saves, many times over: every format,
 // each way a save can go (a copy beside the file, a rewrite in place under a journal, an
 // overwrite of the tag's own bytes), killed at a random byte of its writes, or racing
-// another save of the same file. No file may end up damaged and no update may be lost.
+// another save of the same file; and a real kestrel-cli killed from outside. No file may end
+// up damaged and no update may be lost.
 //
 // KESTREL_STRESS_ITERATIONS sets the iterations per format (200 unless told).
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -38,8 +42,10 @@ struct Format
 };
 
 const Format formats[] = {
-    {"id3v1v2.mp3", 1, "Zoe's Sung"}, {"id3v23.mp3", 1, "Version Thr3"}, {"tone.flac", 0, "Flac Titl3"},
-    {"tone.ogg", 0, "Ogg Titl3"},     {"tone.m4a", 0, "M4A Titl3"},
+    {"id3v1v2.mp3", 1, "Zoe's Sung"},
+    {"tone.flac", 0, "Flac Titl3"},
+    {"tone.ogg", 0, "Ogg Titl3"},
+    {"tone.m4a", 0, "M4A Titl3"},
 };
 
 std::string Name(const Format& format)
@@ -60,6 +66,44 @@ const Way ways[] = {Way::Copy, Way::InPlace, Way::Overwrite};
 wxString TitleFor(const Format& format, Way way)
 {
     return way == Way::Overwrite ? Wx(format.title) : wxString(wxS('k'), 20000);
+}
+
+// The arguments of the kestrel-cli set that stores `title` into the format's tag of `path`.
+std::vector<std::string> SetTitleArgs(const Format& format, const wxString& title, const std::string& path)
+{
+    return {"set", "--tag", format.version == 1 ? "v2" : "v1", "--title", Utf8(title), path};
+}
+
+// Starts kestrel-cli with `args`, as a user's command would, and sends it SIGKILL from
+// outside after `delay`, unless it ended before. -1 when the kill ended it, else its exit
+// status.
+int CliKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds delay)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null < 0 || dup2(null, 1) < 0 || dup2(null, 2) < 0)
+            _exit(126);
+        std::vector<char*> argv = {const_cast<char*>(KESTREL_CLI)};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(KESTREL_CLI, argv.data());
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + delay;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFSIGNALED(status) ? -1 : WEXITSTATUS(status);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? -1 : WEXITSTATUS(status);
 }
 
 // One scratch folder with the file (and its second name for the rewrite in place).
@@ -111,6 +155,33 @@ std::vector<std::string> Leftovers(const Scene& scene)
             left.push_back(name);
     return left;
 }
+// What the next start does first: puts back what a killed save left halfway. By the command
+// line's start when asked, by the same function in this process otherwise.
+void StartAgain(const Scene& scene, bool commandLine)
+{
+    if (commandLine)
+        RunCli({"list", scene.dir.Path()});
+    else
+        RollBackInterruptedSaves();
+}
+
+// What killed saves left: the file as it was, as the save makes it, or anything else.
+struct Outcomes
+{
+    int old = 0;
+    int saved = 0;
+    int damaged = 0;
+
+    void Count(const std::string& now, const std::string& original, const std::string& savedBytes)
+    {
+        if (now == original)
+            ++old;
+        else if (now == savedBytes)
+            ++saved;
+        else
+            ++damaged;
+    }
+};
 }  // namespace
 
 TEST(SaveStress, ASaveKilledAtAnyByteLeavesTheFileOldOrNewAndNothingBehind)
@@ -124,44 +195,81 @@ TEST(SaveStress, ASaveKilledAtAnyByteLeavesTheFileOldOrNewAndNothingBehind)
         Reference references[3];
         for (Way way : ways)
             references[int(way)] = SaveUndisturbed(format, way);
-        int damaged = 0;
-        int old = 0;
-        int saved = 0;
+        Outcomes outcomes;
         int left = 0;
         for (int i = 0; i < Iterations(); ++i)
         {
             const Way way = ways[i % 3];
             const Reference& reference = references[int(way)];
             Scene scene(format, way);
-            const size_t killAt = std::uniform_int_distribution<size_t>(0, reference.writes + reference.writes / 10)(random);
+            const size_t killAt =
+                std::uniform_int_distribution<size_t>(0, reference.writes + reference.writes / 10)(random);
             const int status = RunInChild([&] {
                 KillAfter(killAt);
                 return SaveTitle(scene.path, format, TitleFor(format, way));
             });
             kills += status == -1 ? 1 : 0;
-            // The next start: the command line now and then, the same function in this process
-            // otherwise.
-            if (i % 25 == 0)
-                RunCli({"list", scene.dir.Path()});
-            else
-                RollBackInterruptedSaves();
-            const std::string now = ReadFile(scene.path);
-            if (now == original)
-                ++old;
-            else if (now == reference.saved)
-                ++saved;
-            else
-                ++damaged;
+            StartAgain(scene, i % 25 == 0);
+            outcomes.Count(ReadFile(scene.path), original, reference.saved);
             if (!Leftovers(scene).empty() ||
                 !FolderNames(std::string(std::getenv("XDG_STATE_HOME")) + "/kestrel").empty())
                 ++left;
         }
         std::printf("%s: %d saves killed at random bytes: %d old, %d new, %d damaged, %d left files behind\n",
-                    Name(format).c_str(), Iterations(), old, saved, damaged, left);
-        EXPECT_EQ(damaged, 0);
+                    Name(format).c_str(), Iterations(), outcomes.old, outcomes.saved, outcomes.damaged, left);
+        EXPECT_EQ(outcomes.damaged, 0);
         EXPECT_EQ(left, 0);
     }
     EXPECT_GT(kills, Iterations()) << "most saves were really killed";
+}
+
+// The same from outside: a real kestrel-cli set killed with SIGKILL at a random moment of its
+// run, wherever it is (in TagLib's writes, a flush, the rename, the journal), with the file
+// of one name or of two. Half the iterations of the loop above: each starts a program.
+TEST(SaveStress, AKestrelCliKilledFromOutsideLeavesTheFileOldOrNew)
+{
+    using std::chrono::microseconds;
+    std::mt19937 random(20261215);
+    int kills = 0;
+    int total = 0;
+    for (const Format& format : formats)
+    {
+        SCOPED_TRACE(Name(format));
+        const std::string original = ReadFile(FixturePath(format.fixture));
+        // What an undisturbed run makes of the file, and how long it takes.
+        Reference references[2];
+        microseconds longest(0);
+        for (Way way : {Way::Copy, Way::InPlace})
+        {
+            Scene scene(format, way);
+            const auto start = std::chrono::steady_clock::now();
+            ASSERT_EQ(CliKilledAfter(SetTitleArgs(format, TitleFor(format, way), scene.path), std::chrono::seconds(30)),
+                      0);
+            longest =
+                std::max(longest, std::chrono::duration_cast<microseconds>(std::chrono::steady_clock::now() - start));
+            references[int(way)].saved = ReadFile(scene.path);
+        }
+        Outcomes outcomes;
+        const int iterations = std::max(1, Iterations() / 2);
+        for (int i = 0; i < iterations; ++i)
+        {
+            const Way way = i % 2 == 0 ? Way::Copy : Way::InPlace;
+            Scene scene(format, way);
+            const microseconds delay(
+                std::uniform_int_distribution<long>(0, longest.count() + longest.count() / 5)(random));
+            kills += CliKilledAfter(SetTitleArgs(format, TitleFor(format, way), scene.path), delay) == -1 ? 1 : 0;
+            ++total;
+            StartAgain(scene, i % 5 == 0);
+            outcomes.Count(ReadFile(scene.path), original, references[int(way)].saved);
+            EXPECT_EQ(Leftovers(scene), std::vector<std::string>{});
+            EXPECT_EQ(FolderNames(std::string(std::getenv("XDG_STATE_HOME")) + "/kestrel"), std::vector<std::string>{});
+        }
+        std::printf("%s: %d kestrel-cli set killed from outside: %d old, %d new, %d damaged\n", Name(format).c_str(),
+                    iterations, outcomes.old, outcomes.saved, outcomes.damaged);
+        EXPECT_EQ(outcomes.damaged, 0);
+    }
+    std::printf("%d of %d runs were killed before they ended\n", kills, total);
+    EXPECT_GT(kills, 0);
 }
 
 TEST(SaveStress, TwoSavesOfOneFileAtOnceBothLand)

@@ -19,10 +19,16 @@ std::optional<wxString> FetchNewerVersion(const wxString& base, const ProxySetti
     const std::optional<HttpRequest> request = BuildGetRequest(base, wxS("/version.php"), proxy);
     if (!request)
         return std::nullopt;
-    // One byte more than a plain version text may have, so that a longer line is refused.
-    const std::optional<std::string> line = FetchFirstLine(*request, kMaxVersionTextLength + 1);
+    // A page saved as UTF-8 with a byte order mark (as editors often save PHP files) starts
+    // with it; the version text follows.
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    // One byte more than a plain version text may have after the mark, so that a longer line
+    // is refused.
+    std::optional<std::string> line = FetchFirstLine(*request, kByteOrderMark.size() + kMaxVersionTextLength + 1);
     if (!line)
         return std::nullopt;
+    if (line->compare(0, kByteOrderMark.size(), kByteOrderMark) == 0)
+        line->erase(0, kByteOrderMark.size());
     const wxString version = wxString::FromUTF8(line->data(), line->size());
     if (!IsPlainVersionText(version) || !IsNewerVersion(version, running))
         return std::nullopt;

@@ -35,9 +35,16 @@ private:
 // Walks the folder tree below `root` as wxDir::Traverse does with wxDIR_FILES, wxDIR_DIRS
 // and wxDIR_HIDDEN: in each folder the sub-folders first (entered when OnDir answers
 // wxDIR_CONTINUE; wxDIR_STOP ends that folder's sub-folder loop), then the files (wxDIR_STOP
-// from OnFile ends the whole walk). Unlike wxDir it never enters a folder that is already
-// being walked above (symbolic link loops end), and it skips folders it cannot open
-// without a word. False when the walk was ended by OnFile or the root could not be opened.
+// from OnFile ends the whole walk). Unlike wxDir:
+// - it shows only folders and regular files (also through symbolic links): never a FIFO, a
+//   device or a socket, which no reader could open without blocking or never ending;
+// - it walks each folder once, by device and inode, however many links lead to it; folders
+//   reached through links come after the tree's own, so that a folder that is in the tree is
+//   shown under its own path;
+// - it never enters a pseudo file system (proc, sysfs, devtmpfs and the like), and of the file
+//   system root it shows only the files, as a scan of "/" does;
+// - it skips folders it cannot open without a word.
+// False when the walk was ended by OnFile or the root could not be opened.
 bool WalkFolderTree(const wxString& root, wxDirTraverser& sink);
 
 // The music files below `root` (only its own files unless `recursive`), hidden ones

@@ -1,5 +1,6 @@
 #include "core/list/music_list_model.h"
 
+#include "core/app/file_name_encoding.h"
 #include "core/list/packed_row.h"
 
 #include <algorithm>
@@ -10,7 +11,12 @@ namespace
 
 wxString FromUtf8(std::string_view text)
 {
-    return wxString::FromUTF8(text.data(), text.size());
+    const wxString decoded = wxString::FromUTF8(text.data(), text.size());
+    // A cell is not UTF-8 where it holds a file name that is not: its bytes were packed as
+    // they are (see utf8_append.h), and the file-name converter gives back the same name.
+    if (decoded.empty() && !text.empty())
+        return wxString(text.data(), LosslessFileNameConv(), text.size());
+    return decoded;
 }
 
 bool IsBlue(RowBand band)

@@ -8,6 +8,12 @@ void RowBatch::Add(MusicPage page, const RowCells& cells)
     m_rows.emplace_back(page, m_bytes.size());
 }
 
+void RowBatch::AddPacked(MusicPage page, std::string_view packed)
+{
+    m_bytes += packed;
+    m_rows.emplace_back(page, m_bytes.size());
+}
+
 void RowBatch::clear()
 {
     m_rows.clear();

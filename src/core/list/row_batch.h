@@ -15,6 +15,8 @@ class RowBatch
 {
 public:
     void Add(MusicPage page, const RowCells& cells);
+    // A row already packed (packed_row.h).
+    void AddPacked(MusicPage page, std::string_view packed);
     bool empty() const { return m_rows.empty(); }
     size_t size() const { return m_rows.size(); }
     void clear();

@@ -48,9 +48,15 @@ void ReadMp3Rows(const wxString& path, const MusicFile& file, const RowSink& add
     addRow(PageMp3V1, TagLibTagCells(file, v1, length));
 }
 
-void ReadSingleTagRow(const MusicFile& file, MusicPage page, const RowSink& addRow)
+// The page of the one row of a FLAC, Ogg or MP4 file.
+MusicPage SingleTagPage(MusicKind kind)
 {
-    addRow(page, FormatRowCells(file, *file.OpenFormat()));
+    switch (kind)
+    {
+    case MusicKind::Flac: return PageFlac;
+    case MusicKind::Ogg: return PageOgg;
+    default: return PageMp4;
+    }
 }
 }  // namespace
 
@@ -69,15 +75,28 @@ RowCells FormatRowCells(const MusicFile& file, const MusicFormat& format)
     return cells;
 }
 
+void UnreadableFileRows(const wxString& path, const RowSink& addRow)
+{
+    const MusicFile file(path);
+    const RowCells cells = FileCells(file, LengthText(nullptr));
+    const MusicKind kind = KindOfExtension(file.GetExtension());
+    if (kind == MusicKind::Mp3)
+    {
+        addRow(PageMp3V2, cells);
+        addRow(PageMp3V1, cells);
+    }
+    else if (kind != MusicKind::None)
+    {
+        addRow(SingleTagPage(kind), cells);
+    }
+}
+
 void ReadFileRows(const wxString& path, const RowSink& addRow)
 {
     const MusicFile file(path);
-    switch (KindOfExtension(file.GetExtension()))
-    {
-    case MusicKind::Mp3: ReadMp3Rows(path, file, addRow); break;
-    case MusicKind::Flac: ReadSingleTagRow(file, PageFlac, addRow); break;
-    case MusicKind::Ogg: ReadSingleTagRow(file, PageOgg, addRow); break;
-    case MusicKind::Mp4: ReadSingleTagRow(file, PageMp4, addRow); break;
-    case MusicKind::None: break;
-    }
+    const MusicKind kind = KindOfExtension(file.GetExtension());
+    if (kind == MusicKind::Mp3)
+        ReadMp3Rows(path, file, addRow);
+    else if (kind != MusicKind::None)
+        addRow(SingleTagPage(kind), FormatRowCells(file, *file.OpenFormat()));
 }

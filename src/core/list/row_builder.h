@@ -23,3 +23,7 @@ RowCells FormatRowCells(const MusicFile& file, const MusicFormat& format);
 // row; nothing for any other file. A tag the file does not carry leaves the six tag cells
 // empty; a length that cannot be read shows as "?". Unreadable files still give rows.
 void ReadFileRows(const wxString& path, const RowSink& addRow);
+
+// The rows ReadFileRows gives for a file whose tags could not be read, without opening it:
+// the name and the folder, empty tag cells and the length "?".
+void UnreadableFileRows(const wxString& path, const RowSink& addRow);

@@ -3,6 +3,13 @@
 void AppendUtf8(std::string& out, wchar_t unit)
 {
     auto code = static_cast<unsigned long>(unit);
+    // A byte of a file name that is not UTF-8, kept as a private-use character by the
+    // file-name converter, goes out as that byte again.
+    if (code >= 0x100080 && code <= 0x1000FF)
+    {
+        out += char(code & 0xFF);
+        return;
+    }
     if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
         code = 0xFFFD;
     if (code < 0x80)

@@ -5,5 +5,6 @@
 #include <string>
 
 // Appends the UTF-8 form of one character; a value that is not a character (a lone
-// surrogate, beyond U+10FFFF) becomes U+FFFD, so the result stays valid UTF-8.
+// surrogate, beyond U+10FFFF) becomes U+FFFD. The private-use characters that stand for the
+// bytes of a file name that is not UTF-8 (see file_name_encoding.h) become those bytes.
 void AppendUtf8(std::string& out, wchar_t unit);

@@ -2,6 +2,8 @@
 
 #include <wx/intl.h>
 
+#include "core/tags/unreadable_files.h"
+
 namespace
 {
 
@@ -12,6 +14,8 @@ TagWriteResult CopyInFile(const wxString& path, TagCopyDirection direction, cons
     // Other formats have a single tag: source and destination would be the same tag.
     if (file.GetExtension() != wxS("mp3"))
         return FailedWrite(path, destinationVersion, _("Not an MP3 file."));
+    if (IsMarkedUnreadable(path))
+        return UnreadableWrite(path);
     const std::unique_ptr<MusicFormat> source = file.OpenFormat(SourceTagVersion(direction));
     const std::unique_ptr<MusicFormat> destination = file.OpenFormat(destinationVersion);
     const TagValues from = ReadTagValues(*source);

@@ -2,6 +2,8 @@
 
 #include <wx/intl.h>
 
+#include "core/tags/unreadable_files.h"
+
 wxString TagFieldPlaceholder(TagField field)
 {
     switch (field)
@@ -27,10 +29,24 @@ TagEdit TagEditFromFieldTexts(const TagValues& texts)
 
 TagWriteResult SaveTagEditInto(MusicFormat& format, const wxString& path, int tagVersion, const TagEdit& edit)
 {
+    // A file that took a reader process down is refused before anything is written to it.
+    if (IsMarkedUnreadable(path))
+        return UnreadableWrite(path);
     for (TagField field : kTagWriteOrder)
         if (edit[field])
             WriteTagField(format, field, *edit[field]);
     return SaveAndReadBack(format, path, tagVersion);
+}
+
+TagWriteResult PlanTagEditInto(MusicFormat& format, const wxString& path, const TagEdit& edit)
+{
+    const wxString obstacle = format.SaveObstacle();
+    if (!obstacle.empty())
+        return TagWriteResult{path, false, obstacle, ReadTagValues(format)};
+    for (TagField field : kTagWriteOrder)
+        if (edit[field])
+            WriteTagField(format, field, *edit[field]);
+    return TagWriteResult{path, true, wxString(), ReadTagValues(format)};
 }
 
 TagWriteResult SaveTagEditInFile(const wxString& path, int tagVersion, const TagEdit& edit)

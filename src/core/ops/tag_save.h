@@ -30,6 +30,11 @@ TagEdit TagEditFromFieldTexts(const TagValues& texts);
 // saves it, also when no field changed; the result holds what the file holds afterwards.
 TagWriteResult SaveTagEditInto(MusicFormat& format, const wxString& path, int tagVersion, const TagEdit& edit);
 
+// What SaveTagEditInto would leave in the tag, told without writing: the fields set in
+// memory and read back, or the failure known beforehand (Save's obstacle) with the fields
+// the tag holds now.
+TagWriteResult PlanTagEditInto(MusicFormat& format, const wxString& path, const TagEdit& edit);
+
 // The same after opening the tag; a file that no format handles fails untouched.
 TagWriteResult SaveTagEditInFile(const wxString& path, int tagVersion, const TagEdit& edit);
 

@@ -30,3 +30,17 @@ TagWriteResult FailedWrite(const wxString& path, int tagVersion, const wxString&
 {
     return TagWriteResult{path, false, message, ValuesOnDisk(path, tagVersion)};
 }
+
+TagWriteResult UnreadableWrite(const wxString& path)
+{
+    return TagWriteResult{path, false, _("This file could not be read safely, so Kestrel leaves it alone."),
+                          TagValues()};
+}
+
+bool AllSaved(const std::vector<TagWriteResult>& results)
+{
+    for (const TagWriteResult& result : results)
+        if (!result.ok)
+            return false;
+    return true;
+}

@@ -7,8 +7,10 @@
 namespace
 {
 
+// Writes the generated values into one tag of the file, or with `planOnly` tells what the
+// write would do without writing.
 TagWriteResult WriteGeneratedTag(const wxString& path, int tagVersion, const TagValues& generated,
-                                 const GenerateOptions& options)
+                                 const GenerateOptions& options, bool planOnly)
 {
     const std::unique_ptr<MusicFormat> format = MusicFile(path).OpenFormat(tagVersion);
     if (!format)
@@ -16,7 +18,16 @@ TagWriteResult WriteGeneratedTag(const wxString& path, int tagVersion, const Tag
     // What the tag holds now decides "only blank fields": a field filled since the list was
     // read is kept too.
     const TagEdit edit = GeneratedTagEdit(generated, ReadTagValues(*format), options);
-    return SaveTagEditInto(*format, path, tagVersion, edit);
+    return planOnly ? PlanTagEditInto(*format, path, edit) : SaveTagEditInto(*format, path, tagVersion, edit);
+}
+
+std::vector<TagWriteResult> WriteOrPlanGeneratedTags(const wxString& path, const TagValues& generated,
+                                                     const GenerateOptions& options, bool planOnly)
+{
+    std::vector<TagWriteResult> results;
+    for (int version : TagVersionsToWrite(path, options.firstVersion, options.bothMp3Tags))
+        results.push_back(WriteGeneratedTag(path, version, generated, options, planOnly));
+    return results;
 }
 
 }  // namespace
@@ -35,6 +46,8 @@ TagEdit GeneratedTagEdit(const TagValues& generated, const TagValues& current, c
     TagEdit edit;
     for (TagField field : kTagWriteOrder)
     {
+        if (!options.fields[size_t(field)])
+            continue;
         if (generated[field].empty() && options.skipBlankValues)
             continue;
         if (options.onlyBlankFields && !current[field].empty())
@@ -47,10 +60,13 @@ TagEdit GeneratedTagEdit(const TagValues& generated, const TagValues& current, c
 std::vector<TagWriteResult> WriteGeneratedTags(const wxString& path, const TagValues& generated,
                                                const GenerateOptions& options)
 {
-    std::vector<TagWriteResult> results;
-    for (int version : TagVersionsToWrite(path, options.firstVersion, options.bothMp3Tags))
-        results.push_back(WriteGeneratedTag(path, version, generated, options));
-    return results;
+    return WriteOrPlanGeneratedTags(path, generated, options, false);
+}
+
+std::vector<TagWriteResult> PlanGeneratedTags(const wxString& path, const TagValues& generated,
+                                              const GenerateOptions& options)
+{
+    return WriteOrPlanGeneratedTags(path, generated, options, true);
 }
 
 std::vector<std::vector<TagWriteResult>> ApplyGeneratedTags(const std::vector<GeneratedRow>& rows,

@@ -2,6 +2,7 @@
 // Tags generated from file names: each field's template filled with the words of the file's
 // base name, then written into the file's tags as the Generate tab's options ask.
 
+#include <array>
 #include <vector>
 
 #include "core/ops/name_words.h"
@@ -19,6 +20,9 @@ struct GenerateOptions
     bool skipBlankValues = true;   // "Copy only if source is not blank": "" is not written
     bool bothMp3Tags = false;      // "Generate ID3V1 and ID3V2"
     int firstVersion = 1;          // the tag of the list shown: 1 ID3v2, 0 ID3v1 or the only tag
+    // The fields generated at all, indexed by TagField; the others are left alone whatever
+    // their template gives.
+    std::array<bool, 6> fields = {true, true, true, true, true, true};
 };
 
 // The fields to write into a tag holding `current`.
@@ -29,6 +33,12 @@ TagEdit GeneratedTagEdit(const TagValues& generated, const TagValues& current, c
 // what the tag holds afterwards.
 std::vector<TagWriteResult> WriteGeneratedTags(const wxString& path, const TagValues& generated,
                                                const GenerateOptions& options);
+
+// What WriteGeneratedTags would do, told without writing anything: per tag, the fields it
+// would hold, or the failure known beforehand (not a music file, a file that cannot be read
+// or is read-only) with the fields it holds now.
+std::vector<TagWriteResult> PlanGeneratedTags(const wxString& path, const TagValues& generated,
+                                              const GenerateOptions& options);
 
 struct GeneratedRow
 {

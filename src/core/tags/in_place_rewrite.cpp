@@ -10,6 +10,7 @@
 #include <wx/translation.h>
 
 #include "core/tags/file_clone.h"
+#include "core/tags/rewrite_check.h"
 #include "core/tags/save_io.h"
 #include "core/tags/save_journal.h"
 #include "core/tags/save_temporary.h"
@@ -137,7 +138,7 @@ bool RewriteInPlace(const SaveTarget& target, const TagRewrite& rewrite, wxStrin
         return false;
     }
     WorkingCopy copy;
-    if (const int failed = copy.Create(folder, ExtensionOf(target.path)))
+    if (const int failed = copy.Create(folder, target.extension))
     {
         error = saveio::Failure(L"Cannot create the working copy of the file", failed);
         return false;
@@ -149,14 +150,18 @@ bool RewriteInPlace(const SaveTarget& target, const TagRewrite& rewrite, wxStrin
         return false;
     }
     const wxString copyName = saveio::FromFsName(copy.Path());
-    std::unique_ptr<TagWriter> writer = rewrite.open(copyName, error);
+    std::unique_ptr<TagWriter> writer = rewrite.open(copyName, target.layout, error);
     if (!writer)
         return false;
-    if (!writer->Write() || !writer->Check(copyName))
+    if (!writer->Write())
     {
         error = wxGetTranslation(wxS("The tag could not be saved; the file was left as it was."));
         return false;
     }
+    if (!writer->Check(copyName, error))
+        return false;
+    if (!RewriteKeepsTheAudio(target, copy.Fd(), *writer, error))
+        return false;
     writer.reset();
     struct stat made;
     if (fstat(copy.Fd(), &made) != 0)

@@ -93,3 +93,13 @@ void MpegFormat::TakeFileFrom(TagLibFormat& other)
     m_file = std::move(same.m_file);
     m_audio = std::move(same.m_audio);
 }
+
+wxString MpegFormat::UnreadTagData(const ContainerLayout& layout)
+{
+    return ::UnreadTagData(*m_file, m_kind, layout);
+}
+
+TagSnapshot MpegFormat::Snapshot()
+{
+    return SnapshotOf(*m_file, m_kind);
+}

@@ -32,6 +32,8 @@ protected:
     std::unique_ptr<TagLibFormat> OpenSameKind(const wxString& path) const override;
     void Reopen() override;
     void TakeFileFrom(TagLibFormat& other) override;
+    wxString UnreadTagData(const ContainerLayout& layout) override;
+    TagSnapshot Snapshot() override;
 
 private:
     // The version the ID3v2 tag is written in: the one it has on disk, so that a save changes

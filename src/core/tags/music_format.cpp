@@ -61,6 +61,11 @@ void MusicFormat::SetYear(int)
 {
 }
 
+wxString MusicFormat::SaveObstacle() const
+{
+    return wxGetTranslation(wxS("This file has no tag that can be written."));
+}
+
 bool MusicFormat::Save()
 {
     m_saveError = wxGetTranslation(wxS("This file has no tag that can be written."));

@@ -37,6 +37,10 @@ public:
     // the file is exactly as it was and SaveError() says why.
     virtual bool Save();
 
+    // Why Save would fail whatever the setters were given, as far as that can be told
+    // without writing (a file that could not be read, a read-only file); "" otherwise.
+    virtual wxString SaveObstacle() const;
+
     // Why the last Save returned false ("" after a successful one).
     wxString SaveError() const { return m_saveError; }
 

@@ -13,6 +13,8 @@
 
 #include "core/tags/file_clone.h"
 #include "core/tags/in_place_rewrite.h"
+#include "core/tags/music_extension.h"
+#include "core/tags/rewrite_check.h"
 #include "core/tags/save_io.h"
 #include "core/tags/save_journal.h"
 #include "core/tags/save_target.h"
@@ -41,9 +43,9 @@ public:
     }
 
     // 0, or the errno of the failed creation.
-    int Create(const std::string& target)
+    int Create(const std::string& target, const std::string& extension)
     {
-        m_fd = CreateSaveTemporary(saveio::FolderOf(target), ExtensionOf(target), m_path);
+        m_fd = CreateSaveTemporary(saveio::FolderOf(target), extension, m_path);
         return m_fd < 0 ? errno : 0;
     }
 
@@ -127,7 +129,32 @@ bool OpenTarget(const wxString& path, SaveTarget& target, wxString& error)
     // is read.
     if (!RollBackLeftJournal(target.path, target.identity, error))
         return false;
-    return target.lock.Current(target.identity) && fstat(target.lock.Fd(), &target.info) == 0;
+    if (!target.lock.Current(target.identity) || fstat(target.lock.Fd(), &target.info) != 0)
+    {
+        error = saveio::Failure(L"Cannot read the file", errno);
+        return false;
+    }
+    const std::string given(path.fn_str().data());
+    target.extension = ExtensionOf(given);
+    target.kind = KindOfExtension(LowerExtension(path));
+    target.layout = ReadContainerLayout(target.kind, FileBytes(target.lock.Fd()));
+    if (target.layout.fault == LayoutFault::Damaged || target.layout.fault == LayoutFault::Unknown)
+    {
+        error = target.layout.Problem();
+        return false;
+    }
+    return true;
+}
+
+// Whether an overwrite keeps off the audio, as our own reading of the file places it.
+bool MissesTheAudio(const TagOverwrite& overwrite, const ContainerLayout& layout)
+{
+    const uint64_t begin = static_cast<uint64_t>(overwrite.offset);
+    const uint64_t end = begin + overwrite.bytes.size();
+    for (const ByteRange& audio : layout.audio)
+        if (begin < audio.end && audio.begin < end)
+            return false;
+    return true;
 }
 
 // The new tag in a copy beside the file, which replaces the file once checked. False with
@@ -136,7 +163,7 @@ bool RewriteThroughCopy(const SaveTarget& target, const TagRewrite& rewrite, wxS
                         std::unique_ptr<TagWriter>& checked, bool& inPlace)
 {
     ReplacementFile copy;
-    if (const int err = copy.Create(target.path))
+    if (const int err = copy.Create(target.path, target.extension))
     {
         inPlace = IsPermissionError(err);
         error = saveio::Failure(L"Cannot create a file in the folder", err);
@@ -163,14 +190,18 @@ bool RewriteThroughCopy(const SaveTarget& target, const TagRewrite& rewrite, wxS
         return false;
     }
     const wxString copyName = saveio::FromFsName(copy.Path());
-    std::unique_ptr<TagWriter> writer = rewrite.open(copyName, error);
+    std::unique_ptr<TagWriter> writer = rewrite.open(copyName, target.layout, error);
     if (!writer)
         return false;
-    if (!writer->Write() || !writer->Check(copyName))
+    if (!writer->Write())
     {
         error = wxGetTranslation(wxS("The tag could not be saved; the file was left as it was."));
         return false;
     }
+    if (!writer->Check(copyName, error))
+        return false;
+    if (!RewriteKeepsTheAudio(target, copy.Fd(), *writer, error))
+        return false;
     if (const int err = copy.KeepPermissions(target.info))
     {
         error = saveio::Failure(L"Cannot set the permissions of the saved file", err);
@@ -195,6 +226,21 @@ bool RewriteThroughCopy(const SaveTarget& target, const TagRewrite& rewrite, wxS
 }
 }  // namespace
 
+wxString RewriteObstacle(const wxString& path)
+{
+    char resolved[PATH_MAX];
+    if (!realpath(path.fn_str().data(), resolved))
+        return saveio::Failure(L"Cannot find the file", errno);
+    struct stat info;
+    if (stat(resolved, &info) != 0)
+        return saveio::Failure(L"Cannot read the file", errno);
+    if (!S_ISREG(info.st_mode))
+        return wxGetTranslation(wxS("This is not a regular file."));
+    if (!IsWritableFile(resolved, info))
+        return wxGetTranslation(wxS("The file is read-only."));
+    return wxString();
+}
+
 bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString& error,
                        std::unique_ptr<TagWriter>& checked)
 {
@@ -210,13 +256,14 @@ bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString
     RemoveStaleSaveTemporariesOf(saveio::FolderOf(target.path));
 
     const wxString name = saveio::FromFsName(target.path);
-    std::unique_ptr<TagWriter> writer = rewrite.open(name, error);
+    std::unique_ptr<TagWriter> writer = rewrite.open(name, target.layout, error);
     if (!writer)
         return false;
-    if (const std::optional<TagOverwrite> overwrite = writer->SameSizeWrite())
+    if (const std::optional<TagOverwrite> overwrite = writer->SameSizeWrite();
+        overwrite && MissesTheAudio(*overwrite, target.layout))
     {
         const OverwriteOutcome outcome = OverwriteSameSize(
-            target.path, *overwrite, target.identity, [&] { return writer->Check(name); }, error);
+            target.path, *overwrite, target.identity, [&] { return writer->Check(name, error); }, error);
         if (outcome == OverwriteOutcome::Written)
             checked = std::move(writer);
         if (outcome != OverwriteOutcome::NotEligible)

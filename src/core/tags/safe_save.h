@@ -10,6 +10,10 @@
 // Every save holds the file's lock (see file_lock.h) from the moment it reads the tag to its
 // last write, so that saves of one file by Kestrel's windows and processes take turns, and
 // it checks before its first write to the file that no other program changed it meanwhile.
+//
+// It relies on its own reading of the file's container (see container_layout.h), not on
+// TagLib's: a file whose structure does not hold together is not saved, and a rewritten file
+// must hold the same audio bytes, by those bounds, and grow by no more than its tag.
 
 #include <functional>
 #include <memory>
@@ -17,6 +21,7 @@
 
 #include <wx/string.h>
 
+#include "core/tags/container_layout.h"
 #include "core/tags/same_size_overwrite.h"
 
 // One parse of one file with the changes to save applied in memory, ready to write them.
@@ -30,17 +35,22 @@ public:
     // TagLib's save of the changed tag into the file this writer parsed; false when TagLib
     // refused.
     virtual bool Write() = 0;
-    // Whether the file at `written` now holds the changed tag and the original audio, as
-    // far as TagLib can tell.
-    virtual bool Check(const wxString& written) = 0;
+    // Whether the file at `written`, read back, holds exactly the changed tag (every field,
+    // not only the changed ones) and TagLib's view of the original audio; false with `why`.
+    virtual bool Check(const wxString& written, wxString& why) = 0;
+    // The bytes of the fields of the changed tag: a save may grow the file by these and the
+    // format's padding, no more.
+    virtual uint64_t TagBytes() const = 0;
 };
 
 struct TagRewrite
 {
     // Parses the file at `file` afresh (it is locked, and is the user's file or a byte for
-    // byte copy of it) and applies the changes to it in memory. Null, with `error`, when the
-    // changes cannot be saved into it.
-    std::function<std::unique_ptr<TagWriter>(const wxString& file, wxString& error)> open;
+    // byte copy of it, laid out as `layout` reads it) and applies the changes to it in memory.
+    // Null, with `error`, when the changes cannot be saved into it: above all when TagLib did
+    // not read the whole tag it would rewrite, so that writing it would lose the rest.
+    std::function<std::unique_ptr<TagWriter>(const wxString& file, const ContainerLayout& layout, wxString& error)>
+        open;
 };
 
 // Rewrites the file at `path` (for a symbolic link: the file it points to, and the link
@@ -59,3 +69,8 @@ struct TagRewrite
 // one did (the caller may keep what it read); null otherwise.
 bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString& error,
                        std::unique_ptr<TagWriter>& checked);
+
+// Why RewriteFileSafely would refuse the file at `path` before reading it (missing, not a
+// regular file, read-only), told without locking or writing anything; "" when none of
+// these stands in the way.
+wxString RewriteObstacle(const wxString& path);

@@ -93,8 +93,12 @@ OverwriteOutcome OverwriteOpenFile(int fd, const std::string& file, const TagOve
     if (fstat(fd, &info) != 0 || info.st_size != overwrite.fileSize)
         return PutBack(fd, journal, wxGetTranslation(wxS("The file changed while it was being saved.")), error);
     if (!check())
-        return PutBack(fd, journal, wxGetTranslation(wxS("The tag could not be saved; the file was left as it was.")),
-                       error);
+    {
+        // The check may have said why.
+        const wxString why =
+            error.empty() ? wxGetTranslation(wxS("The tag could not be saved; the file was left as it was.")) : error;
+        return PutBack(fd, journal, why, error);
+    }
     journal.Commit();
     return OverwriteOutcome::Written;
 }

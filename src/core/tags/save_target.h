@@ -7,7 +7,9 @@
 
 #include <wx/string.h>
 
+#include "core/tags/container_layout.h"
 #include "core/tags/file_lock.h"
+#include "core/tags/music_extension.h"
 
 struct SaveTarget
 {
@@ -16,6 +18,11 @@ struct SaveTarget
     FileLock lock;
     struct stat info = {};
     FileIdentity identity;
+    // From the path as given: a link's name says what kind of file TagLib opens through it.
+    MusicKind kind = MusicKind::None;
+    std::string extension;
+    // The container as it was read under the lock.
+    ContainerLayout layout;
 
     // Whether the file at the path is still the file that was locked, unchanged since the
     // start; false, with `error`, when another program changed or replaced it.

@@ -21,6 +21,8 @@ protected:
     bool WriteTag() override { return m_file->save(); }
     void Reopen() override { m_file = OpenTagLibFile<File>(Path()); }
     void TakeFileFrom(TagLibFormat& other) override { m_file = std::move(static_cast<SingleTagFormat&>(other).m_file); }
+    wxString UnreadTagData(const ContainerLayout& layout) override { return ::UnreadTagData(*m_file, layout); }
+    TagSnapshot Snapshot() override { return SnapshotOf(*m_file); }
 
 private:
     std::unique_ptr<File> m_file;

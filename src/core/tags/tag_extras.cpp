@@ -36,6 +36,8 @@ const char* Mp4CoverMime(TagLib::MP4::CoverArt::Format format)
 
 TagExtras ReadTagExtras(const wxString& path, MusicPage page)
 {
+    if (!MayOpenWithTagLib(path))
+        return TagExtras();
     switch (page)
     {
     case PageMp3V2: return ReadId3v2Extras(path);

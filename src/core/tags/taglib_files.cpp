@@ -1,20 +1,70 @@
 #include "core/tags/taglib_files.h"
 
+#include <sys/stat.h>
+
+#include <taglib/id3v2framefactory.h>
+#include <taglib/tbytevectorstream.h>
+
+#include "core/tags/unreadable_files.h"
+
 namespace
 {
 constexpr bool readProperties = true;
 constexpr TagLib::AudioProperties::ReadStyle readStyle = TagLib::AudioProperties::Average;
+
+// Whether TagLib may open the file at all. Only a regular file: opening a FIFO blocks until a
+// writer comes, and a device such as /dev/zero never ends. Nor a file marked unreadable.
+bool MayParse(const wxCharBuffer& name)
+{
+    struct stat info;
+    return stat(name, &info) == 0 && S_ISREG(info.st_mode) && !IsMarkedUnreadable(info.st_dev, info.st_ino);
+}
+
+// What a refused file opens as: a TagLib file over no bytes at all, marked invalid, so that
+// every caller sees a file TagLib could not parse. The stream is a base ahead of the file, so
+// that it is built before the file and outlives it.
+struct NoBytes
+{
+    TagLib::ByteVectorStream stream{TagLib::ByteVector()};
+};
+
+class RefusedMpegFile : private NoBytes, public TagLib::MPEG::File
+{
+public:
+    RefusedMpegFile() : TagLib::MPEG::File(&stream, TagLib::ID3v2::FrameFactory::instance(), false)
+    {
+        // Over an empty stream TagLib calls an MPEG file valid: it only fails to find frames.
+        setValid(false);
+    }
+};
+
+class RefusedMp4File : private NoBytes, public TagLib::MP4::File
+{
+public:
+    RefusedMp4File() : TagLib::MP4::File(&stream, false) { setValid(false); }
+};
 }  // namespace
+
+bool MayOpenWithTagLib(const wxString& path)
+{
+    return MayParse(path.fn_str());
+}
 
 template <>
 std::unique_ptr<TagLib::MPEG::File> OpenTagLibFile(const wxString& path)
 {
-    return std::make_unique<TagLib::MPEG::File>(path.fn_str().data(), readProperties, readStyle);
+    const wxCharBuffer name = path.fn_str();
+    if (!MayParse(name))
+        return std::make_unique<RefusedMpegFile>();
+    return std::make_unique<TagLib::MPEG::File>(name.data(), readProperties, readStyle);
 }
 
 std::unique_ptr<TagLib::MPEG::File> OpenMpegTags(const wxString& path)
 {
-    return std::make_unique<TagLib::MPEG::File>(path.fn_str().data(), false);
+    const wxCharBuffer name = path.fn_str();
+    if (!MayParse(name))
+        return std::make_unique<RefusedMpegFile>();
+    return std::make_unique<TagLib::MPEG::File>(name.data(), false);
 }
 
 std::unique_ptr<TagLib::MPEG::Properties> ReadMpegAudio(TagLib::MPEG::File& file)
@@ -25,13 +75,19 @@ std::unique_ptr<TagLib::MPEG::Properties> ReadMpegAudio(TagLib::MPEG::File& file
 template <>
 std::unique_ptr<TagLib::MP4::File> OpenTagLibFile(const wxString& path)
 {
-    return std::make_unique<TagLib::MP4::File>(path.fn_str().data(), readProperties, readStyle);
+    const wxCharBuffer name = path.fn_str();
+    if (!MayParse(name))
+        return std::make_unique<RefusedMp4File>();
+    return std::make_unique<TagLib::MP4::File>(name.data(), readProperties, readStyle);
 }
 
 template <>
 std::unique_ptr<TagLib::FileRef> OpenTagLibFile(const wxString& path)
 {
-    return std::make_unique<TagLib::FileRef>(path.fn_str().data(), readProperties, readStyle);
+    const wxCharBuffer name = path.fn_str();
+    if (!MayParse(name))
+        return std::make_unique<TagLib::FileRef>();
+    return std::make_unique<TagLib::FileRef>(name.data(), readProperties, readStyle);
 }
 
 bool IsParsed(const TagLib::File& file)

@@ -29,6 +29,12 @@ std::unique_ptr<TagLib::MPEG::File> OpenMpegTags(const wxString& path);
 // The audio properties of such a file, as OpenTagLibFile would have read them.
 std::unique_ptr<TagLib::MPEG::Properties> ReadMpegAudio(TagLib::MPEG::File& file);
 
+// Whether TagLib may open the file at all: a regular file (opening a FIFO blocks until a
+// writer comes, and a device such as /dev/zero never ends) that is not marked unreadable
+// (unreadable_files.h). The functions above open nothing else; code that builds TagLib file
+// objects itself asks first.
+bool MayOpenWithTagLib(const wxString& path);
+
 // Whether TagLib could parse the file it opened.
 bool IsParsed(const TagLib::File& file);
 bool IsParsed(const TagLib::FileRef& file);

@@ -135,6 +135,7 @@ public:
         m_audio = m_file->Signature();
         m_file->Replay(owner.m_changes);
         m_tagExpected = m_file->TagSurvivesWrite();
+        m_expected = m_file->Snapshot();
     }
 
     std::optional<TagOverwrite> SameSizeWrite() override { return m_file->SameSizeWrite(); }
@@ -147,11 +148,24 @@ public:
         return written;
     }
 
-    bool Check(const wxString& written) override
+    bool Check(const wxString& written, wxString& why) override
     {
         m_reread = m_owner.OpenSameKind(written);
-        return m_reread->IsOpen() && m_reread->Signature() == m_audio && m_reread->TagOnDisk() == m_tagExpected;
+        if (!m_reread->IsOpen() || m_reread->Signature() != m_audio || m_reread->TagOnDisk() != m_tagExpected)
+        {
+            why = wxGetTranslation(wxS("The tag could not be saved; the file was left as it was."));
+            return false;
+        }
+        if (m_reread->Snapshot() != m_expected)
+        {
+            why = wxGetTranslation(wxS("This file holds tag data Kestrel cannot write back as it was; saving would "
+                                       "lose it. The file was left as it was."));
+            return false;
+        }
+        return true;
     }
+
+    uint64_t TagBytes() const override { return SnapshotBytes(m_expected); }
 
     TagLibFormat& Reread() { return *m_reread; }
 
@@ -161,7 +175,16 @@ private:
     std::unique_ptr<TagLibFormat> m_reread;
     AudioSignature m_audio;
     bool m_tagExpected = true;
+    // The tag as it should read back: the fields on disk with the changes applied.
+    TagSnapshot m_expected;
 };
+
+wxString TagLibFormat::SaveObstacle() const
+{
+    if (!IsOpen())
+        return wxGetTranslation(wxS("The file could not be read, so its tag cannot be saved."));
+    return RewriteObstacle(m_path);
+}
 
 bool TagLibFormat::Save()
 {
@@ -175,13 +198,17 @@ bool TagLibFormat::Save()
         return true;
 
     TagRewrite rewrite;
-    rewrite.open = [this](const wxString& file, wxString& error) -> std::unique_ptr<TagWriter> {
+    rewrite.open = [this](const wxString& file, const ContainerLayout& layout,
+                          wxString& error) -> std::unique_ptr<TagWriter> {
         std::unique_ptr<TagLibFormat> fresh = OpenSameKind(file);
         if (!fresh->IsOpen())
         {
             error = wxGetTranslation(wxS("The file could not be read, so its tag cannot be saved."));
             return nullptr;
         }
+        error = fresh->UnreadTagData(layout);
+        if (!error.empty())
+            return nullptr;
         return std::make_unique<PreparedSave>(*this, std::move(fresh));
     };
     std::unique_ptr<TagWriter> checked;

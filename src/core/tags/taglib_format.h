@@ -14,6 +14,7 @@
 
 #include "core/tags/music_format.h"
 #include "core/tags/same_size_overwrite.h"
+#include "core/tags/tag_snapshot.h"
 
 // What a tag rewrite must leave alone: the audio, as TagLib measures it.
 struct AudioSignature
@@ -26,6 +27,7 @@ struct AudioSignature
     long long payloadBytes = -1;
 
     bool operator==(const AudioSignature& other) const;
+    bool operator!=(const AudioSignature& other) const { return !(*this == other); }
 };
 
 class TagLibFormat : public MusicFormat
@@ -49,6 +51,7 @@ public:
 
     // Without any setter called, the file already holds this tag and nothing is written.
     bool Save() override;
+    wxString SaveObstacle() const override;
 
 protected:
     explicit TagLibFormat(const wxString& path);
@@ -77,6 +80,11 @@ protected:
     virtual std::unique_ptr<TagLibFormat> OpenSameKind(const wxString& path) const = 0;
     // Parses the file again, so that after a save the getters show what is stored.
     virtual void Reopen() = 0;
+    // Why TagLib's reading of this object's tag is not the whole tag on disk as `layout`
+    // reads it; "" when it is.
+    virtual wxString UnreadTagData(const ContainerLayout& layout) = 0;
+    // Every field of this object's tag, as it stands in memory.
+    virtual TagSnapshot Snapshot() = 0;
     // Takes over the parse of `other`, an object of the same kind on the file at this
     // object's path: after a save, what the save's check read is what the file holds.
     virtual void TakeFileFrom(TagLibFormat& other) = 0;

@@ -6,8 +6,8 @@
 #include <wx/progdlg.h>
 #include <wx/stopwatch.h>
 
-#include "core/list/background_row_reader.h"
 #include "core/list/progress_throttle.h"
+#include "core/list/reader_pool.h"
 #include "gui/app/frame_ids.h"
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
@@ -49,9 +49,9 @@ size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths)
         ProgressThrottle throttle(ordered.size());
         wxStopWatch clock;
         long rowsShownAt = 0;
-        BackgroundRowReader reader(ordered);
+        ReaderPool readers(ordered);
         RowBatch rows;
-        while (reader.TakeRows(rows, kWaitForRowsMs))
+        while (readers.TakeRows(rows, kWaitForRowsMs))
         {
             rows.ForEach(
                 [&lists](MusicPage page, std::string_view packed) { lists.GetList(page)->AppendPackedRow(packed); });
@@ -64,10 +64,10 @@ size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths)
                 ShowNewRows(lists);
             }
             // Abort keeps the rows read in order up to the first file left unread.
-            if (!dialog.Update(throttle.Percent(reader.GetFilesRead()), wxString()))
-                reader.Stop();
+            if (!dialog.Update(throttle.Percent(readers.GetFilesRead()), wxString()))
+                readers.Stop();
         }
-        read = reader.GetFilesHandedOver();
+        read = readers.GetFilesHandedOver();
     }
     ShowNewRows(lists);
 

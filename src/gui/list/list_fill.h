@@ -9,8 +9,9 @@
 class MonChoicebook;
 
 // Empties the five lists, then reads the tags of `paths` behind the "Please wait" progress
-// dialog (on worker threads, see BackgroundRowReader) and appends each file's rows in
-// ordinal path order to the list of its format (an MP3 to both twins). Abort keeps the rows
+// dialog (in reader processes, see ReaderPool) and appends each file's rows in ordinal path
+// order to the list of its format (an MP3 to both twins). A file no reader could read gets
+// its rows all the same, and this process never opens it afterwards. Abort keeps the rows
 // of the files read before the first one left unread. Ends by posting the Edit menu state
 // from each list. Returns the number of files whose rows were added.
 size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths);

@@ -9,6 +9,7 @@
 #include "core/app/config.h"
 #include "core/list/twin_rows.h"
 #include "gui/app/frame_ids.h"
+#include "gui/list/context_menu_point.h"
 #include "gui/list/list_selection_listener.h"
 #include "gui/list/mon_choicebook.h"
 #include "gui/list/playlist_player.h"
@@ -369,13 +370,8 @@ void MaListe::OnResetColumnCommand(wxCommandEvent& event)
 
 void MaListe::OnContextMenu(wxContextMenuEvent& event)
 {
-    wxPoint position = event.GetPosition();
-    if (position == wxDefaultPosition)
-        position = wxPoint(GetClientSize().x / 2, GetClientSize().y / 2);
-    else
-        position = ScreenToClient(position);
     std::unique_ptr<wxMenu> menu(CreateRowMenu());
-    PopupMenu(menu.get(), position);
+    PopupMenu(menu.get(), ContextMenuPoint(*this, event));
 }
 
 void MaListe::OnRefreshCommand(wxCommandEvent& event)

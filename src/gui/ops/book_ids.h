@@ -18,5 +18,8 @@ enum BookCommandId
     ID_BOOK_RENAME_PATTERN = 648,  // also the track format field: both refresh the rename preview
     ID_BOOK_TRACK_FIELD = 649,     // Track field of either tag box
     ID_BOOK_YEAR_FIELD = 650,      // Year field of either tag box
-    ID_BOOK_TASK_EVENT = 756       // posted by the organize worker
+    ID_BOOK_TASK_EVENT = 756,      // posted by the organize worker
+    ID_PREVIEW_TAGS_OK = 757,      // OK of the tags-from-names preview
+    ID_PREVIEW_CANCEL = 1758,      // Cancel (then Close) of either preview
+    ID_PREVIEW_RENAME_OK = 1759    // OK of the rename preview
 };

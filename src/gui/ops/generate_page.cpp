@@ -131,3 +131,20 @@ void GeneratePage::LoadState()
     for (const FieldKey& entry : kFieldKeys)
         GetFieldEntry(entry.field)->ChangeValue(ConfigReadString(entry.key, wxString()));
 }
+
+TagTemplates GeneratePage::GetTemplates() const
+{
+    TagTemplates templates;
+    for (size_t field = 0; field < m_fields.size(); ++field)
+        templates.text[field] = m_fields[field]->GetValue();
+    return templates;
+}
+
+GenerateOptions GeneratePage::GetGenerateOptions() const
+{
+    GenerateOptions options;
+    options.onlyBlankFields = m_replacement->GetSelection() == kReplaceOnlyBlank;
+    options.skipBlankValues = m_skipBlankSource->GetValue();
+    options.bothMp3Tags = m_bothTags->GetValue();
+    return options;
+}

@@ -1,11 +1,11 @@
 #pragma once
-// The "Generate" tab: which words of the file names fill which tag field, and how. The
-// generation itself is not wired yet: "Generate !" and "Auto track" do nothing for now.
+// The "Generate" tab: which words of the file names fill which tag field, and how.
 
 #include <array>
 
 #include <wx/panel.h>
 
+#include "core/ops/tags_from_names.h"
 #include "core/tags/tag_fields.h"
 
 class wxCheckBox;
@@ -24,6 +24,12 @@ public:
     wxCheckBox* GetSkipBlankSourceCheckBox() const { return m_skipBlankSource; }
     wxCheckBox* GetBothTagsCheckBox() const { return m_bothTags; }
     wxTextCtrl* GetSeparatorsField() const { return m_separators; }
+
+    // The six templates, as typed.
+    TagTemplates GetTemplates() const;
+    // "Replacement", "Copy only if source is not blank" and "Generate ID3V1 and ID3V2" as set
+    // now; the tag to write first is the caller's to choose.
+    GenerateOptions GetGenerateOptions() const;
 
     void SaveState() const;
     void LoadState();

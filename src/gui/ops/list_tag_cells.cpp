@@ -40,3 +40,11 @@ int ShowWriteResults(MaListe& list, const std::vector<long>& rows, const std::ve
     }
     return failures;
 }
+
+void ShowTagPassResults(MaListe& shown, long row, const std::vector<TagWriteResult>& passes)
+{
+    MaListe* lists[] = {&shown, shown.GetTwin()};
+    for (size_t pass = 0; pass < passes.size() && pass < 2; ++pass)
+        if (lists[pass] && lists[pass]->GetFullPath(row) == passes[pass].path)
+            ShowWriteResults(*lists[pass], {row}, {passes[pass]});
+}

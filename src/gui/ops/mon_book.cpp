@@ -10,31 +10,41 @@
 #include "core/app/resource_paths.h"
 #include "core/ops/ops_settings.h"
 #include "core/ops/quick_move.h"
+#include "core/ops/rename_name.h"
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
 #include "gui/nav/combo_box.h"
 #include "gui/nav/mon_arbo.h"
 #include "gui/ops/book_ids.h"
 #include "gui/ops/generate_page.h"
+#include "gui/ops/modal_frame.h"
 #include "gui/ops/organize_operation.h"
 #include "gui/ops/organize_page.h"
 #include "gui/ops/rename_page.h"
+#include "gui/ops/rename_preview.h"
 #include "gui/ops/tag_box_save.h"
 #include "gui/ops/tag_copy_page.h"
 #include "gui/ops/tag_copy_run.h"
 #include "gui/ops/tag_editor_sync.h"
+#include "gui/ops/tags_from_names_preview.h"
 #include "gui/ops/tags_page.h"
 #include "gui/ops/task_error_report.h"
 #include "gui/ops/task_event.h"
+#include "gui/ops/track_frame.h"
 #include "gui/ops/twin_list_view.h"
 
 wxBEGIN_EVENT_TABLE(MonBook, wxNotebook) EVT_BUTTON(ID_BOOK_SAVE_ID3V2, MonBook::OnSaveId3v2)
     EVT_BUTTON(ID_BOOK_SAVE_TAGS, MonBook::OnSaveTags) EVT_BUTTON(ID_BOOK_COPY_TO, MonBook::OnCopyTo)
         EVT_BUTTON(ID_BOOK_MOVE_TO, MonBook::OnMoveTo) EVT_BUTTON(ID_BOOK_QUICK_MOVE, MonBook::OnQuickMove)
             EVT_BUTTON(ID_BOOK_TAG_COPY, MonBook::OnTagCopy) EVT_MENU(ID_BOOK_TASK_EVENT, MonBook::OnTaskEvent)
-                wxEND_EVENT_TABLE()
+                EVT_BUTTON(ID_BOOK_RENAME_PREVIEW, MonBook::OnRenamePreview)
+                    EVT_BUTTON(ID_BOOK_GENERATE, MonBook::OnTagsFromNamesPreview)
+                        EVT_BUTTON(ID_PREVIEW_RENAME_OK, MonBook::OnApplyPreview)
+                            EVT_BUTTON(ID_PREVIEW_TAGS_OK, MonBook::OnApplyPreview)
+                                EVT_BUTTON(ID_PREVIEW_CANCEL, MonBook::OnClosePreview)
+                                    EVT_BUTTON(ID_BOOK_AUTO_TRACK, MonBook::OnAutoTrack) wxEND_EVENT_TABLE()
 
-                    namespace
+                                        namespace
 {
 
     // The tag copy tab's title names the direction of the copy; tag names are not translated.
@@ -89,6 +99,7 @@ MonBook::~MonBook()
 {
     // Stops listening to the worker before the notebook goes.
     m_organize.reset();
+    m_preview.reset();
     // The lists and the tree may outlive the notebook: they must not call into it any more.
     if (m_lists)
     {
@@ -335,4 +346,57 @@ void MonBook::OnTaskEvent(wxCommandEvent& event)
     // The lists show the files where they are now; this also clears the marks of failed rows.
     if (m_tree)
         m_tree->Rescan();
+}
+
+MaListe* MonBook::ListWithSelection() const
+{
+    MaListe* list = m_lists ? m_lists->GetCurrentList() : nullptr;
+    if (!list)
+        return nullptr;
+    if (list->GetModel().GetSelectedCount() == 0)
+    {
+        ShowUnableToPerform(_("No files selected!"));
+        return nullptr;
+    }
+    return list;
+}
+
+void MonBook::OnRenamePreview(wxCommandEvent& event)
+{
+    const wxString pattern = m_renamePage->GetPatternField()->GetValue();
+    if (pattern.empty())
+        return;
+    MaListe* list = ListWithSelection();
+    if (!list)
+        return;
+    const RenameSettings settings{pattern, m_renamePage->GetTrackFormatField()->GetValue(), ReadReplacementText()};
+    m_preview = std::make_unique<RenamePreview>(this, *list, settings);
+}
+
+void MonBook::OnTagsFromNamesPreview(wxCommandEvent& event)
+{
+    MaListe* list = ListWithSelection();
+    if (!list)
+        return;
+    const GeneratePage* page = m_generatePage;
+    m_preview = std::make_unique<TagsFromNamesPreview>(this, *list, page->GetTemplates(),
+                                                       page->GetSeparatorsField()->GetValue(),
+                                                       [page] { return page->GetGenerateOptions(); });
+}
+
+void MonBook::OnApplyPreview(wxCommandEvent& event)
+{
+    if (m_preview && m_preview->GetWindow().IsOpen())
+        m_preview->Apply();
+}
+
+void MonBook::OnClosePreview(wxCommandEvent& event)
+{
+    if (wxModalFrame* frame = m_preview ? m_preview->GetWindow().GetFrame() : nullptr)
+        frame->Close();
+}
+
+void MonBook::OnAutoTrack(wxCommandEvent& event)
+{
+    (new TrackFrame(this, m_lists))->Show();
 }

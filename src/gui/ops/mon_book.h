@@ -8,6 +8,7 @@
 
 #include <wx/notebook.h>
 
+class BatchPreview;
 class MaListe;
 class MonArbo;
 class MonChoicebook;
@@ -80,6 +81,8 @@ public:
     wxWindow* GetParkedCopyPage() const { return m_parkedCopyPage; }
     // The organize run in progress, or null.
     const OrganizeOperation* GetOrganizeOperation() const { return m_organize.get(); }
+    // The last preview opened (its window may be closed already), or null.
+    BatchPreview* GetPreview() const { return m_preview.get(); }
 
 private:
     void OnSaveId3v2(wxCommandEvent& event);
@@ -88,6 +91,11 @@ private:
     void OnMoveTo(wxCommandEvent& event);
     void OnQuickMove(wxCommandEvent& event);
     void OnTagCopy(wxCommandEvent& event);
+    void OnRenamePreview(wxCommandEvent& event);
+    void OnTagsFromNamesPreview(wxCommandEvent& event);
+    void OnApplyPreview(wxCommandEvent& event);
+    void OnClosePreview(wxCommandEvent& event);
+    void OnAutoTrack(wxCommandEvent& event);
     void OnTaskEvent(wxCommandEvent& event);
     void OnListPageChanged(wxBookCtrlEvent& event);
     // The lists or the tree went first (the main window destroys its panes in any order).
@@ -99,6 +107,8 @@ private:
     wxString AskOrganizeDestination();
     // Whether an organize run may start: a pattern, and rows selected (else says so).
     bool CanStartOrganize() const;
+    // The list shown when it has selected rows; else null, after saying so.
+    MaListe* ListWithSelection() const;
 
     MonChoicebook* m_lists = nullptr;
     MonArbo* m_tree = nullptr;
@@ -111,6 +121,7 @@ private:
     std::unique_ptr<TagEditorSync> m_tagEditorSync;
     bool m_tagRefreshScheduled = false;
     std::unique_ptr<OrganizeOperation> m_organize;
+    std::unique_ptr<BatchPreview> m_preview;
     DirectoryPicker m_pickDirectory;
 
     wxDECLARE_EVENT_TABLE();

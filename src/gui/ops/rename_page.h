@@ -1,7 +1,6 @@
 #pragma once
 // The "Rename" tab: the file name pattern with its live preview, the track number format and
-// the button that previews the renaming (the renaming itself is not wired yet: "Preview"
-// does nothing for now).
+// the button that previews the renaming.
 
 #include "gui/ops/pattern_page.h"
 

@@ -87,14 +87,31 @@ TagValues TagBox::GetFieldTexts() const
 
 void TagBox::ShowValues(const TagValues& values)
 {
+    SetUsable(true);
     for (TagField field : kTagWriteOrder)
         GetField(field)->ChangeValue(values[field]);
 }
 
 void TagBox::ShowPlaceholders()
 {
+    SetUsable(true);
     for (TagField field : kTagWriteOrder)
         GetField(field)->ChangeValue(TagFieldPlaceholder(field));
+}
+
+void TagBox::ShowUnreadable()
+{
+    for (TagField field : kTagWriteOrder)
+        GetField(field)->ChangeValue(wxString());
+    SetUsable(false);
+}
+
+void TagBox::SetUsable(bool usable)
+{
+    for (TagField field : kTagWriteOrder)
+        GetField(field)->Enable(usable);
+    GetField(TagField::Title)->SetHint(usable ? wxString() : _("Unreadable file"));
+    m_saveButton->Enable(usable);
 }
 
 void TagBox::OfferSuggestions(const TagValues& values, bool offered)

@@ -33,6 +33,9 @@ public:
     void ShowValues(const TagValues& values);
     // Every field shows its placeholder, as for a selection of several files.
     void ShowPlaceholders();
+    // For a file no reader could read: the fields are empty and say so, and neither they nor
+    // the save button can be used until another selection is shown.
+    void ShowUnreadable();
 
     // One more (or one fewer) selected row offers its title, artist and album; empty values
     // are not offered.
@@ -41,6 +44,9 @@ public:
     void Clear();
 
 private:
+    // Enables or disables the fields and the save button; the Title field says why.
+    void SetUsable(bool usable);
+
     wxStaticBoxSizer* m_sizer;
     std::array<ComboBox*, 6> m_fields{};  // indexed by TagField
     wxButton* m_saveButton;

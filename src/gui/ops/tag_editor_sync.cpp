@@ -1,5 +1,6 @@
 #include "gui/ops/tag_editor_sync.h"
 
+#include "core/tags/unreadable_files.h"
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
 #include "gui/ops/list_tag_cells.h"
@@ -51,6 +52,14 @@ void TagEditorSync::RefreshFields()
         return;
     }
     const long row = leader->GetNextSelectedRow(-1);
+    // A file that took a reader down is never opened here, so there is nothing to show or save.
+    if (IsMarkedUnreadable(leader->GetFullPath(row)))
+    {
+        if (mp3)
+            m_page.GetRightBox().ShowUnreadable();
+        m_page.GetLeftBox().ShowUnreadable();
+        return;
+    }
     if (mp3)
     {
         m_page.GetRightBox().ShowValues(ReadRowTags(*m_lists.GetList(PageMp3V2), row));

@@ -1,0 +1,16 @@
+#pragma once
+// Files this process must never parse: those whose reading killed or stalled a reader process
+// (see reader_pool.h). TagLib has faults that a crafted file can trigger (a stack overflow, an
+// inflation without a cap), so a file that brought a reader down is not opened here afterwards,
+// unless a later read in a reader process succeeds. A file is known by its device and inode,
+// so a rename does not free it. Any thread.
+
+#include <sys/types.h>
+
+#include <wx/string.h>
+
+// False when the file cannot be found (there is then nothing to mark).
+bool MarkUnreadable(const wxString& path);
+void ClearUnreadable(const wxString& path);
+bool IsMarkedUnreadable(const wxString& path);
+bool IsMarkedUnreadable(dev_t device, ino_t inode);
