@@ -15,6 +15,8 @@ packages=(
   # keyring (proxy password) and HTTP client (update check); the tests' private session bus
   # with its own keyring; service names for proxy ports
   libsecret-1-dev libcurl4-openssl-dev dbus-daemon gnome-keyring netbase
+  # the test X server's window manager, and what the tests use to see it
+  openbox x11-utils libx11-dev
   # kestrel-cli's manual page; the install test: validators, strace, a key press
   help2man desktop-file-utils appstream strace xdotool
 )

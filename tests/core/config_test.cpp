@@ -13,31 +13,19 @@
 #include <wx/utils.h>
 
 #include "core/app/config.h"
+#include "support/private_settings.h"
+#include "support/scratch_folder.h"
 
 // Each test gets an empty store in its own folder; "reopening" drops the store so the next
 // helper call reads the file again, as a new process would.
 class ConfigTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = wxFileName::CreateTempFileName(wxS("kestrel-config"));
-        wxRemoveFile(m_folder);
-        ASSERT_TRUE(wxFileName::Mkdir(m_folder, 0700));
-        wxGetEnv(wxS("XDG_CONFIG_HOME"), &m_previousHome);
-        wxSetEnv(wxS("XDG_CONFIG_HOME"), m_folder);
-        Reopen();
-    }
-    void TearDown() override
-    {
-        delete wxConfigBase::Set(nullptr);
-        wxSetEnv(wxS("XDG_CONFIG_HOME"), m_previousHome);
-        wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
-    }
-    static void Reopen() { delete wxConfigBase::Set(nullptr); }
+    static void Reopen() { PrivateSettings::Reopen(); }
 
-    wxString m_folder;
-    wxString m_previousHome;
+    ScratchFolder m_scratch{"kestrel-config"};
+    const wxString m_folder = m_scratch.Path();
+    PrivateSettings m_settings{m_folder};
 };
 
 TEST_F(ConfigTest, StoreLivesInTheUserConfigFolder)

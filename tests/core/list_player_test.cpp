@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 
 #include "core/list/player_command.h"
+#include "support/scratch_folder.h"
 
 TEST(PlayerCommand, SettingNamesTheProgramAndThePlaylistIsItsOwnArgument)
 {
@@ -42,9 +43,8 @@ TEST(PlayerCommand, DesktopOpenCommandsAreSplitWithoutAShell)
 
 TEST(PlayerCommand, OnlyExecutableFilesCanBeStarted)
 {
-    const wxString folder = wxFileName::CreateTempFileName(wxS("kestrel-player"));
-    wxRemoveFile(folder);
-    ASSERT_TRUE(wxFileName::Mkdir(folder, 0700));
+    const ScratchFolder scratch("kestrel-player");
+    const wxString folder = scratch.Path();
     const wxString script = folder + wxS("/my player");
     const wxString plain = folder + wxS("/notes");
     wxFile(script, wxFile::write).Write(wxS("#!/bin/sh\n"), wxConvUTF8);
@@ -69,5 +69,4 @@ TEST(PlayerCommand, OnlyExecutableFilesCanBeStarted)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsRunnableProgram(c.program), c.runnable) << c.program;
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -8,6 +12,7 @@
 
 #include "core/nav/dir_lister.h"
 #include "core/nav/folder_completion.h"
+#include "support/scratch_folder.h"
 
 namespace
 {
@@ -19,14 +24,12 @@ class FolderCompletionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_root = wxFileName::CreateTempFileName(wxS("kestrel-completion"));
-        wxRemoveFile(m_root);
+        m_root = m_folder.Path();
         for (const wchar_t* folder : {L"", L"/Music", L"/Mutter", L"/mu", L"/.Hidden", L"/Other/Deep"})
             ASSERT_TRUE(wxFileName::Mkdir(m_root + folder, 0700, wxPATH_MKDIR_FULL));
         ASSERT_TRUE(wxFFile(m_root + wxS("/Mufile"), wxS("w")).IsOpened());
         ASSERT_EQ(symlink((m_root + wxS("/Music")).utf8_str(), (m_root + wxS("/Musiclink")).utf8_str()), 0);
     }
-    void TearDown() override { wxFileName::Rmdir(m_root, wxPATH_RMDIR_RECURSIVE); }
 
     std::vector<wxString> Paths(std::initializer_list<const wchar_t*> names) const
     {
@@ -36,6 +39,7 @@ protected:
         return paths;
     }
 
+    ScratchFolder m_folder{"kestrel-completion"};
     wxString m_root;
 };
 
@@ -74,12 +78,35 @@ TEST_F(FolderCompletionTest, TextWithoutAFolderPartCompletesNothing)
         EXPECT_TRUE(completion.Complete(typed).empty()) << wxString(typed).utf8_string();
 }
 
+// The root's own folders complete to "/name", never "//name". The folder typed is one the
+// root of this machine has, whatever it is called.
 TEST_F(FolderCompletionTest, RootFolderCompletesToPlainPaths)
 {
+    std::string name;
+    if (DIR* root = opendir("/"))
+    {
+        while (const dirent* entry = readdir(root))
+        {
+            struct stat st;
+            const std::string candidate = entry->d_name;
+            if (candidate.size() >= 2 && candidate[0] != '.' && stat(("/" + candidate).c_str(), &st) == 0 &&
+                S_ISDIR(st.st_mode))
+            {
+                name = candidate;
+                break;
+            }
+        }
+        closedir(root);
+    }
+    ASSERT_FALSE(name.empty()) << "the root holds no folder";
+    const wxString folder = wxS("/") + wxString::FromUTF8(name);
+    const wxString typed = folder.Left(2);
+
     FolderCompletion completion;
-    const std::vector<wxString> matches = completion.Complete(wxS("/tm"));
-    ASSERT_FALSE(matches.empty());
-    EXPECT_EQ(matches.front(), wxS("/tmp"));
+    const std::vector<wxString> matches = completion.Complete(typed);
+    EXPECT_NE(std::find(matches.begin(), matches.end(), folder), matches.end()) << folder;
+    for (const wxString& match : matches)
+        EXPECT_TRUE(match.StartsWith(typed) && !match.StartsWith(wxS("//"))) << match;
 }
 
 TEST_F(FolderCompletionTest, ReadsEachFolderOnceWhileTypingInIt)

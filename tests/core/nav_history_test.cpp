@@ -2,14 +2,11 @@
 
 #include <initializer_list>
 
-#include <wx/config.h>
-#include <wx/filename.h>
-#include <wx/init.h>
-#include <wx/utils.h>
-
 #include "core/app/config.h"
 #include "core/nav/folder_history.h"
 #include "core/nav/folder_history_store.h"
+#include "support/private_settings.h"
+#include "support/scratch_folder.h"
 
 namespace
 {
@@ -138,21 +135,8 @@ TEST(FolderHistoryRules, NormalizesMalformedHistories)
 class FolderHistoryStore : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_dir = wxFileName::CreateTempFileName(wxS("kestrel-nav"));
-        wxRemoveFile(m_dir);
-        wxFileName::Mkdir(m_dir, 0700, wxPATH_MKDIR_FULL);
-        wxSetEnv(wxS("XDG_CONFIG_HOME"), m_dir);
-        delete wxConfigBase::Set(nullptr);
-    }
-    void TearDown() override
-    {
-        delete wxConfigBase::Set(nullptr);
-        wxFileName::Rmdir(m_dir, wxPATH_RMDIR_RECURSIVE);
-    }
-    wxInitializer m_wx;  // the settings store needs wx's application traits
-    wxString m_dir;
+    ScratchFolder m_dir{"kestrel-nav"};
+    PrivateSettings m_settings{m_dir.Path()};
 };
 
 TEST_F(FolderHistoryStore, RoundTripsThroughTheSettingsKeys)
@@ -166,7 +150,7 @@ TEST_F(FolderHistoryStore, RoundTripsThroughTheSettingsKeys)
     EXPECT_EQ(ConfigReadString(wxS("/tree/history/path2"), wxString()), wxS("/music/B"));
     EXPECT_EQ(ConfigReadLong(wxS("/tree/history/index"), 0), 1);
 
-    delete wxConfigBase::Set(nullptr);  // read back from the file, not from memory
+    PrivateSettings::Reopen();  // read back from the file, not from memory
     EXPECT_EQ(LoadFolderHistory(), history);
 
     ConfigWriteBool(wxS("/tree/has_history"), false);

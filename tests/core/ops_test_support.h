@@ -4,31 +4,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/config.h>
 #include <wx/filename.h>
-#include <wx/init.h>
-#include <wx/utils.h>
 
-// A fresh folder under the system temporary folder, removed with everything in it.
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        m_path = wxFileName::CreateTempFileName(wxS("kestrel-ops"));
-        wxRemoveFile(m_path);
-        wxFileName::Mkdir(m_path, 0700, wxPATH_MKDIR_FULL);
-    }
-    ~ScratchFolder() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const wxString& Path() const { return m_path; }
-    wxString operator/(const wxString& relative) const { return m_path + wxS("/") + relative; }
-
-private:
-    wxString m_path;
-};
+#include "support/file_contents.h"
+#include "support/private_settings.h"
+#include "support/scratch_folder.h"
 
 // Writes `bytes` to `path`, creating the folders above it.
 inline void WriteBytes(const wxString& path, const std::string& bytes)
@@ -38,20 +18,6 @@ inline void WriteBytes(const wxString& path, const std::string& bytes)
     ASSERT_NE(f, nullptr) << path.utf8_str().data();
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
-}
-
-// The whole content of `path`, or "<missing>" when it cannot be read.
-inline std::string ReadBytes(const wxString& path)
-{
-    FILE* f = std::fopen(path.fn_str(), "rb");
-    if (!f)
-        return "<missing>";
-    std::string bytes;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-        bytes.append(buffer, got);
-    std::fclose(f);
-    return bytes;
 }
 
 // A copy of one of the committed music fixtures, placed at `path`.
@@ -64,25 +30,8 @@ inline void CopyFixture(const char* fixture, const wxString& path)
 class PrivateSettingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_hadConfigHome = wxGetEnv(wxS("XDG_CONFIG_HOME"), &m_oldConfigHome);
-        wxSetEnv(wxS("XDG_CONFIG_HOME"), m_configHome.Path());
-        delete wxConfigBase::Set(nullptr);
-    }
-    void TearDown() override
-    {
-        delete wxConfigBase::Set(nullptr);
-        if (m_hadConfigHome)
-            wxSetEnv(wxS("XDG_CONFIG_HOME"), m_oldConfigHome);
-        else
-            wxUnsetEnv(wxS("XDG_CONFIG_HOME"));
-    }
-
-    wxInitializer m_wx;  // the settings store needs wx's application traits
-    ScratchFolder m_configHome;
-    bool m_hadConfigHome = false;
-    wxString m_oldConfigHome;
+    ScratchFolder m_configHome{"kestrel-ops"};
+    PrivateSettings m_settings{m_configHome.Path()};
 };
 
 #include "core/ops/tag_values.h"

@@ -76,7 +76,6 @@ TEST_F(OptionsSettingsTest, SavingRestartsOrClearsTheHistory)
 
 TEST(CatalogLanguagesTest, FoldersNamedByLanguageWithCatalog)
 {
-    wxInitializer wx;
     ScratchFolder first;
     ScratchFolder second;
     WriteBytes(first / wxS("po/fr/kestrel.mo"), "catalog");

@@ -6,43 +6,38 @@
 #include <wx/stdpaths.h>
 
 #include "core/app/resource_paths.h"
+#include "support/scratch_folder.h"
 
-// Resources are looked up in the working folder, then beside the program (here the test
-// program); the test makes a uniquely named resource in either place.
+// Resources are looked up in the working folder, then beside the program. The build puts
+// "resource-probe.txt" beside this test program, as it puts the pictures beside Kestrel;
+// the test works in a scratch folder of its own and never writes beside the program.
 class ResourcePathsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         m_previousFolder = wxGetCwd();
-        m_work = wxFileName::CreateTempFileName(wxS("kestrel-res"));
-        wxRemoveFile(m_work);
-        ASSERT_TRUE(wxFileName::Mkdir(m_work, 0700));
-        ASSERT_TRUE(wxSetWorkingDirectory(m_work));
+        ASSERT_TRUE(wxSetWorkingDirectory(m_work.Path()));
         m_programFolder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-        m_name = wxFileName(m_work).GetFullName() + wxS(".png");
+        ASSERT_TRUE(wxFileExists(m_programFolder + wxS("/") + kProbe)) << "the build puts it there";
     }
-    void TearDown() override
-    {
-        wxSetWorkingDirectory(m_previousFolder);
-        wxFileName::Rmdir(m_work, wxPATH_RMDIR_RECURSIVE);
-        wxRemoveFile(m_programFolder + wxS("/") + m_name);
-    }
+    void TearDown() override { wxSetWorkingDirectory(m_previousFolder); }
+
     static void Touch(const wxString& path) { ASSERT_TRUE(wxFFile(path, wxS("w")).IsOpened()) << path; }
 
-    wxString m_previousFolder, m_work, m_programFolder, m_name;
+    const wxString kProbe = wxS("resource-probe.txt");
+    ScratchFolder m_work{"kestrel-res"};
+    wxString m_previousFolder, m_programFolder;
 };
 
 TEST_F(ResourcePathsTest, WorkingFolderFirstThenProgramFolder)
 {
-    EXPECT_EQ(ResourceFolders()[0], m_work);
-    EXPECT_EQ(FindResource(m_name), wxString()) << "found nowhere";
+    EXPECT_EQ(ResourceFolders()[0], m_work.Path());
+    EXPECT_EQ(FindResource(wxS("no-such-resource.png")), wxString()) << "found nowhere";
 
-    Touch(m_programFolder + wxS("/") + m_name);
-    EXPECT_EQ(FindResource(m_name), m_programFolder + wxS("/") + m_name);
-
-    Touch(m_work + wxS("/") + m_name);
-    EXPECT_EQ(FindResource(m_name), m_work + wxS("/") + m_name);
+    EXPECT_EQ(FindResource(kProbe), m_programFolder + wxS("/") + kProbe);
+    Touch(m_work / kProbe);
+    EXPECT_EQ(FindResource(kProbe), m_work / kProbe);
 }
 
 TEST_F(ResourcePathsTest, InstalledShareFolderLast)
@@ -55,7 +50,7 @@ TEST_F(ResourcePathsTest, InstalledShareFolderLast)
 
 TEST_F(ResourcePathsTest, FindsFoldersToo)
 {
-    ASSERT_TRUE(wxFileName::Mkdir(m_work + wxS("/doc/en"), 0700, wxPATH_MKDIR_FULL));
-    EXPECT_EQ(FindResource(wxS("doc/en")), m_work + wxS("/doc/en"));
+    ASSERT_TRUE(wxFileName::Mkdir(m_work / wxS("doc/en"), 0700, wxPATH_MKDIR_FULL));
+    EXPECT_EQ(FindResource(wxS("doc/en")), m_work / wxS("doc/en"));
     EXPECT_EQ(FindResource(wxS("doc/xx")), wxString());
 }

@@ -6,9 +6,7 @@
 #include <memory>
 
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/statvfs.h>
 
 #include <gtest/gtest.h>
 #include <taglib/id3v1tag.h>
@@ -19,6 +17,7 @@
 #include "audio_payload.h"
 #include "core/tags/music_file.h"
 #include "core/tags/same_size_overwrite.h"
+#include "support/mounted_file_system.h"
 #include "tags_test_support.h"
 
 using namespace tagtest;
@@ -98,52 +97,6 @@ wxString HugeTitle(size_t bytes)
 {
     return wxString(wxS('x'), bytes);
 }
-
-// A file system mounted for one test, such as a small tmpfs ("size=8m"). Needs the right to
-// mount (root outside a locked-down container).
-class MountedFileSystem
-{
-public:
-    MountedFileSystem(const std::string& where, const char* type, const std::string& options) : m_path(where)
-    {
-        mkdir(m_path.c_str(), 0755);
-        m_mounted = mount("kestrel-test", m_path.c_str(), type, 0, options.c_str()) == 0;
-    }
-    ~MountedFileSystem()
-    {
-        if (m_mounted)
-            umount(m_path.c_str());
-    }
-    MountedFileSystem(const MountedFileSystem&) = delete;
-    MountedFileSystem& operator=(const MountedFileSystem&) = delete;
-
-    bool Mounted() const { return m_mounted; }
-    std::string operator/(const std::string& relative) const { return m_path + "/" + relative; }
-
-    size_t FreeBytes() const
-    {
-        struct statvfs fs;
-        return statvfs(m_path.c_str(), &fs) == 0 ? fs.f_bavail * fs.f_frsize : 0;
-    }
-
-    // Fills the file system until only about `leave` bytes are free (none at all for 0).
-    void Fill(size_t leave)
-    {
-        FILE* filler = std::fopen((m_path + "/filler").c_str(), "wb");
-        if (!filler)
-            return;
-        const std::string chunk(4096, 'f');
-        while (FreeBytes() > leave && std::fwrite(chunk.data(), 1, chunk.size(), filler) == chunk.size() &&
-               std::fflush(filler) == 0)
-        {
-        }
-        std::fclose(filler);
-    }
-
-private:
-    std::string m_path;
-    bool m_mounted = false;
-};
 
 constexpr const char* mountRefused = "mounting a file system is not permitted here";
 

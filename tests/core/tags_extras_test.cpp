@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
-#include <wx/init.h>
 
 #include "core/tags/base64_prefix.h"
 #include "core/tags/file_facts.h"
@@ -107,8 +106,8 @@ TEST(PictureFormat, LargePicturesFitWithinTheLimit)
     {
         PictureSize size, shown;
     } cases[] = {
-        {{800, 400}, {500, 250}}, {{400, 800}, {250, 500}}, {{500, 500}, {500, 500}}, {{24, 16}, {24, 16}},
-        {{1000, 1000}, {500, 500}}, {{5000, 3}, {500, 1}},  {{501, 1}, {500, 1}},
+        {{800, 400}, {500, 250}},   {{400, 800}, {250, 500}}, {{500, 500}, {500, 500}}, {{24, 16}, {24, 16}},
+        {{1000, 1000}, {500, 500}}, {{5000, 3}, {500, 1}},    {{501, 1}, {500, 1}},
     };
     for (const auto& c : cases)
     {
@@ -130,18 +129,23 @@ TEST(TagExtras, PictureOfEveryFormatAndKind)
         {"jpeg.mp3", PageMp3V2, "picture.jpg", "image/jpeg"},
         {"png.mp3", PageMp3V2, "picture.png", "image/png"},
         {"bmp.mp3", PageMp3V2, "picture.bmp", "image/bmp"},
+        {"gif.mp3", PageMp3V2, "picture.gif", "image/gif"},
         {"jpeg-coverart.ogg", PageOgg, "picture.jpg", "image/jpeg"},
         {"png-coverart.ogg", PageOgg, "picture.png", "image/png"},
         {"bmp-coverart.ogg", PageOgg, "picture.bmp", "image/bmp"},
+        {"gif-coverart.ogg", PageOgg, "picture.gif", "image/gif"},
         {"jpeg-block.ogg", PageOgg, "picture.jpg", "image/jpeg"},
         {"png-block.ogg", PageOgg, "picture.png", "image/png"},
         {"bmp-block.ogg", PageOgg, "picture.bmp", "image/bmp"},
+        {"gif-block.ogg", PageOgg, "picture.gif", "image/gif"},
         {"jpeg.flac", PageFlac, "picture.jpg", "image/jpeg"},
         {"png.flac", PageFlac, "picture.png", "image/png"},
         {"bmp.flac", PageFlac, "picture.bmp", "image/bmp"},
+        {"gif.flac", PageFlac, "picture.gif", "image/gif"},
         {"jpeg.m4a", PageMp4, "picture.jpg", "image/jpeg"},
         {"png.m4a", PageMp4, "picture.png", "image/png"},
         {"bmp.m4a", PageMp4, "picture.bmp", "image/bmp"},
+        {"gif.m4a", PageMp4, "picture.gif", "image/gif"},
         // The text after the line break is not part of the picture.
         {"coverart-linebreak.ogg", PageOgg, "picture.jpg", "image/jpeg"},
     };
@@ -200,7 +204,6 @@ TEST(TagExtras, TextsOfEachFormat)
 
 TEST(FileFacts, SizeTimesAndWhatCannotBeRead)
 {
-    wxInitializer wx;  // the type database needs wx's application traits
     ScratchFolder folder;
     const wxString path = folder / wxS("song.mp3");
     WriteBytes(path, std::string(2048, 'x'));

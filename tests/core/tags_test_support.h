@@ -1,6 +1,6 @@
 #pragma once
 // Scratch folders, fixture copies and child processes for the tag, walk and list tests.
-// Everything writes into a fresh folder under /tmp, never into the fixtures.
+// Everything writes into a fresh scratch folder, never into the fixtures.
 
 #include <algorithm>
 #include <cstdio>
@@ -11,13 +11,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <ftw.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
+
+#include "support/scratch_folder.h"
 
 namespace tagtest
 {
@@ -31,41 +32,12 @@ inline wxString Wx(const std::string& utf8)
     return wxString::FromUTF8(utf8.data(), utf8.size());
 }
 
-// A fresh folder (mode 0755, so that an unprivileged child can read it), removed with
-// everything in it, whatever permissions the test left behind.
-class ScratchDir
+// The scratch folder with the std::string paths these tests work with.
+class ScratchDir : public ScratchFolder
 {
 public:
-    ScratchDir()
-    {
-        char name[] = "/tmp/kestrel-tags-XXXXXX";
-        if (mkdtemp(name))
-            m_path = name;
-        chmod(m_path.c_str(), 0755);
-    }
-    ~ScratchDir()
-    {
-        // Folders the test made unreadable must be opened up again before they can go.
-        nftw(
-            m_path.c_str(),
-            [](const char* p, const struct stat*, int type, FTW*) {
-                if (type == FTW_D || type == FTW_DNR)
-                    chmod(p, 0755);
-                return 0;
-            },
-            16, FTW_PHYS);
-        nftw(
-            m_path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
-            FTW_DEPTH | FTW_PHYS);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    std::string operator/(const std::string& relative) const { return m_path + "/" + relative; }
-
-private:
-    std::string m_path;
+    ScratchDir() : ScratchFolder("kestrel-tags") {}
+    const std::string& Path() const { return Utf8(); }
 };
 
 inline std::string ReadFile(const std::string& path)

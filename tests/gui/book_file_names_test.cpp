@@ -54,7 +54,7 @@ TEST_F(BookFileNames, NamesThatAreNotUtf8AreListedAndTheirTagsSaved)
     MakeWindow();
     const int scans = m_scansDone;
     m_tree->SetPath(m_music + wxS("/") + FsName(folder));
-    WaitForScan(scans + 1);
+    WaitForScans(scans + 1);
 
     ASSERT_NE(RowNamed(PageMp3V2, FsName(mp3)), -1);
     ShowListPage(PageFlac);

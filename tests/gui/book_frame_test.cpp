@@ -13,7 +13,7 @@
 #include "gui/ops/organize_page.h"
 #include "gui/ops/tag_box.h"
 #include "gui/ops/tags_page.h"
-#include "kestrel_frame_fixture.h"
+#include "support/kestrel_window.h"
 
 class BookInFrame : public FrameTest
 {

@@ -22,7 +22,7 @@ size_t FilesBelow(const wxString& folder)
 bool ProgressWindowShown()
 {
     for (wxWindow* window : wxTopLevelWindows)
-        if (wxDynamicCast(window, wxGenericProgressDialog) && window->IsShown())
+        if (dynamic_cast<wxGenericProgressDialog*>(window) && window->IsShown())
             return true;
     return false;
 }
@@ -55,7 +55,7 @@ protected:
         const int scans = m_scansDone;
         Click(buttonId);
         EXPECT_TRUE(PumpUntil([&] { return m_book->GetOrganizeOperation() == nullptr; }));
-        WaitForScan(scans + 1);
+        WaitForScans(scans + 1);
     }
 
     // Where the pattern "%1/%2" files the fixtures whose ID3v2 artist is "Kestrel Ensemble"
@@ -198,7 +198,7 @@ TEST_F(BookOrganize, CancelClosesTheProgressWindow)
         cancel.SetEventObject(progress);
         progress->GetEventHandler()->ProcessEvent(cancel);
         EXPECT_TRUE(PumpUntil([&] { return m_book->GetOrganizeOperation() == nullptr; }));
-        WaitForScan(scans + 1);
+        WaitForScans(scans + 1);
     };
     wxTEST_DIALOG(cancelAtOnce(), ExpectProgressWindow());
 

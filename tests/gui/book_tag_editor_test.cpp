@@ -233,25 +233,23 @@ TEST_F(BookTagEditor, SwitchingTwinsKeepsTheScrollPositionAndColumnWidths)
         AddMusic("notag.mp3", wxString::Format(wxS("many/%02d.mp3"), i));
     const int scans = m_scansDone;
     m_tree->Rescan();
-    WaitForScan(scans + 1);
+    WaitForScans(scans + 1);
     MaListe& v2 = List(PageMp3V2);
     MaListe& v1 = List(PageMp3V1);
     ASSERT_GT(v2.GetItemCount(), 80);
 
     v2.SetColumnWidth(ColTitle, 321);
     v2.EnsureVisible(70);
-    Pump(30);
-    ASSERT_GT(v2.GetTopItem(), 0);
+    ASSERT_TRUE(PumpUntil([&] { return v2.GetTopItem() > 0; }));
     ShowListPage(PageMp3V1);
-    Pump(30);
     EXPECT_EQ(v1.GetColumnWidth(ColTitle), 321);
-    EXPECT_EQ(v1.GetTopItem(), v2.GetTopItem());
+    EXPECT_TRUE(PumpUntil([&] { return v1.GetTopItem() == v2.GetTopItem(); }))
+        << v1.GetTopItem() << " instead of " << v2.GetTopItem();
 
     v1.SetColumnWidth(ColArtist, 111);
     v1.EnsureVisible(0);
-    Pump(30);
+    ASSERT_TRUE(PumpUntil([&] { return v1.GetTopItem() == 0; }));
     ShowListPage(PageMp3V2);
-    Pump(30);
     EXPECT_EQ(v2.GetColumnWidth(ColArtist), 111);
-    EXPECT_EQ(v2.GetTopItem(), 0);
+    EXPECT_TRUE(PumpUntil([&] { return v2.GetTopItem() == 0; })) << v2.GetTopItem();
 }

@@ -10,7 +10,7 @@
 #include <wx/uiaction.h>
 
 #include "gui/list/check_list_ctrl.h"
-#include "gui_test_support.h"
+#include "support/gui_test.h"
 
 class CheckList : public GuiTest
 {

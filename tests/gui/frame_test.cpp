@@ -14,7 +14,7 @@
 #include "gui/nav/combo_path.h"
 #include "gui/nav/mon_arbo.h"
 #include "gui/ops/mon_book.h"
-#include "kestrel_frame_fixture.h"
+#include "support/kestrel_window.h"
 
 namespace
 {

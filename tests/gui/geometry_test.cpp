@@ -1,11 +1,13 @@
 #include <wx/config.h>
 #include <wx/settings.h>
 #include <wx/splitter.h>
+#include <wx/uiaction.h>
 
 #include "core/app/config.h"
 #include "gui/app/frame_geometry.h"
 #include "gui/app/frame_ids.h"
-#include "kestrel_frame_fixture.h"
+#include "support/kestrel_window.h"
+#include "support/window_manager.h"
 
 namespace
 {
@@ -57,8 +59,15 @@ TEST(GeometryPlan, FollowsTheRestoreRules)
     }
 }
 
+// The window manager decides where a window goes: these tests run under one.
 class GeometryTest : public FrameTest
 {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        ASSERT_FALSE(WindowManagerName().empty()) << "no window manager runs on this X server";
+    }
 };
 
 TEST_F(GeometryTest, StoredPlaceAndSizeAreRestored)
@@ -104,7 +113,7 @@ TEST_F(GeometryTest, CloseStoresPlaceSizeAndSashForTheNextStart)
     EXPECT_EQ(ConfigReadLong(wxS("/tree/splitter"), -1), 400);
 
     // A fresh store, as the next process sees the file.
-    delete wxConfigBase::Set(nullptr);
+    PrivateSettings::Reopen();
     Kestrel__Frame* next = MakeFrame();
     RestoreFrameGeometry(next);
     next->Show();
@@ -161,14 +170,54 @@ TEST_F(GeometryTest, MaximisedWindowIsMaximisedAgainAfterClose)
     }
 }
 
-TEST_F(GeometryTest, SashWiderThanTheBuiltWindowIsKeptOnceTheWindowIsRestored)
+// A window stored 1200x800 with the sash at 1000, wider than the window is when it is built.
+class WideSashTest : public GeometryTest
 {
-    StoreGeometry(false, 1200, 800, 0, 0);
-    ConfigWriteLong(wxS("/tree/splitter"), 1000);
-    Kestrel__Frame* frame = MakeFrame();
-    RestoreFrameGeometry(frame);
-    frame->Show();
-    ASSERT_TRUE(PumpUntil([&] { return frame->GetSize() == wxSize(1200, 800); }));
+protected:
+    Kestrel__Frame* ShowRestored()
+    {
+        StoreGeometry(false, 1200, 800, 0, 0);
+        ConfigWriteLong(wxS("/tree/splitter"), 1000);
+        Kestrel__Frame* frame = MakeFrame();
+        RestoreFrameGeometry(frame);
+        frame->Show();
+        EXPECT_TRUE(PumpUntil([&] { return frame->GetSize() == wxSize(1200, 800); }));
+        return frame;
+    }
+};
+
+TEST_F(WideSashTest, SashWiderThanTheBuiltWindowIsKeptOnceTheWindowIsRestored)
+{
+    wxSplitterWindow* splitter = ShowRestored()->GetSplitter();
+    // The splitter takes its new width some time after the window.
+    EXPECT_TRUE(PumpUntil([&] { return splitter->GetSashPosition() == 1000; })) << splitter->GetSashPosition();
+}
+
+// Moving the sash is the user's new choice: the close stores it, not the place it had at start.
+using WideSashSerial = WideSashTest;
+
+TEST_F(WideSashSerial, SashTheUserDragsIsStoredAtClose)
+{
+    Kestrel__Frame* frame = ShowRestored();
+    wxSplitterWindow* splitter = frame->GetSplitter();
+    ASSERT_TRUE(PumpUntil([&] { return splitter->GetSashPosition() == 1000; }));
+    frame->Raise();
     Pump(50);
-    EXPECT_EQ(frame->GetSplitter()->GetSashPosition(), 1000);
+
+    const int y = splitter->GetClientSize().y / 2;
+    wxUIActionSimulator mouse;
+    ASSERT_TRUE(mouse.MouseMove(splitter->ClientToScreen(wxPoint(1000 + splitter->GetSashSize() / 2, y))));
+    Pump(50);
+    mouse.MouseDown();
+    Pump(50);
+    mouse.MouseMove(splitter->ClientToScreen(wxPoint(800, y)));
+    Pump(50);
+    mouse.MouseMove(splitter->ClientToScreen(wxPoint(600, y)));
+    Pump(50);
+    mouse.MouseUp();
+    ASSERT_TRUE(PumpUntil([&] { return splitter->GetSashPosition() < 700; })) << splitter->GetSashPosition();
+    const int dragged = splitter->GetSashPosition();
+
+    frame->Close();
+    EXPECT_EQ(ConfigReadLong(wxS("/tree/splitter"), -1), dragged);
 }

@@ -1,84 +1,26 @@
-// Entry of the GUI test program: starts wx on the X server in $DISPLAY, sends wx asserts and
-// unexpected modal dialogs to GoogleTest, then runs the tests.
+// Entry of the GUI test program: starts wx on the X server in $DISPLAY with Kestrel's own
+// application object (so the process owns one locale, as the program does), sends wx
+// asserts and unexpected modal dialogs to GoogleTest, then runs the tests.
 
-#include "gui_test_support.h"
-
-#include <wx/app.h>
-#include <wx/config.h>
-#include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/progdlg.h>
-#include <wx/stopwatch.h>
-#include <wx/utils.h>
 
-#include "core/app/config.h"
-
-class TestApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }  // no argv parsing
-};
+#include "gui/app/kestrel_app.h"
+#include "support/modal_hook.h"
+#include "support/wx_assert_failure.h"
 
 namespace
 {
 
-void AssertToGTest(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+// The program's application object without its start-up: each test makes its own windows.
+class TestApp : public Kestrel__App
 {
-    ADD_FAILURE_AT(file.utf8_str().data(), line)
-        << "wx assert in " << func.utf8_str().data() << ": " << cond.utf8_str().data() << " " << msg.utf8_str().data();
-}
-
-// Without a hook an unexpected modal dialog blocks forever; this one fails the test and
-// cancels the dialog. Hooks registered later (wxTEST_DIALOG) are asked first.
-class FailUnexpectedModal : public wxModalDialogHook
-{
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        // The generic progress dialog calls the hook although it is not modal.
-        if (wxDynamicCast(dialog, wxGenericProgressDialog))
-            return wxID_NONE;
-        ADD_FAILURE() << "unexpected modal dialog: " << dialog->GetTitle().utf8_str().data();
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
+public:
+    bool OnInit() override { return true; }
 };
 
 }  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TestApp);
-
-bool PumpUntil(const std::function<bool()>& pred, long ms)
-{
-    wxStopWatch watch;
-    while (!pred() && watch.Time() < ms)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(5);
-    }
-    return pred();
-}
-
-void Pump(long ms)
-{
-    PumpUntil([] { return false; }, ms);
-}
-
-void GuiTest::SetUp()
-{
-    m_scratch = wxFileName::CreateTempFileName(wxS("kestrel-gui"));
-    wxRemoveFile(m_scratch);
-    wxFileName::Mkdir(m_scratch, 0700, wxPATH_MKDIR_FULL);
-    wxSetEnv(wxS("XDG_CONFIG_HOME"), m_scratch + wxS("/config"));
-    delete wxConfigBase::Set(nullptr);
-}
-
-void GuiTest::TearDown()
-{
-    delete wxConfigBase::Set(nullptr);
-    wxFileName::Rmdir(m_scratch, wxPATH_RMDIR_RECURSIVE);
-}
 
 int main(int argc, char** argv)
 {
@@ -89,7 +31,7 @@ int main(int argc, char** argv)
     setenv("KESTREL_READER", KESTREL_READER, 0);
     if (!wxEntryStart(argc, argv))
         return 2;
-    wxSetAssertHandler(AssertToGTest);
+    SendWxAssertsToGoogleTest();
     delete wxLog::SetActiveTarget(new wxLogStderr);  // wxLogGui would turn a warning into a modal box
     FailUnexpectedModal fallback;
     fallback.Register();

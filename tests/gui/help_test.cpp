@@ -9,7 +9,7 @@
 #include "gui/app/frame_ids.h"
 #include "gui/app/help_opener.h"
 #include "gui/app/product_info.h"
-#include "kestrel_frame_fixture.h"
+#include "support/kestrel_window.h"
 
 namespace
 {
@@ -50,8 +50,8 @@ void WriteFile(const wxString& path, const char* text)
 }  // namespace
 
 // Each test runs in its own working folder (with a quote, an apostrophe and a space in its
-// name) and its own desktop database, which knows the "pdf" type from the system but has no
-// viewer for it until a test installs one.
+// name) and its own desktop database, which knows the "pdf" type but has no viewer for it
+// until a test installs one.
 class HelpTest : public FrameTest
 {
 protected:
@@ -78,9 +78,14 @@ protected:
         ReloadDesktopDatabase();
     }
 
+    // The type of ".pdf" files is the test's own, so the test does not depend on the system's
+    // type tables; the viewers come from the desktop files of XDG_DATA_HOME/XDG_DATA_DIRS, read
+    // for the types known when they are loaded.
     static void ReloadDesktopDatabase()
     {
         wxTheMimeTypesManager->ClearData();
+        delete wxTheMimeTypesManager->Associate(
+            wxFileTypeInfo(wxS("application/pdf"), wxString(), wxString(), wxS("PDF document"), wxS("pdf"), nullptr));
         wxTheMimeTypesManager->Initialize();
     }
 

@@ -44,11 +44,11 @@ protected:
 
 TEST_F(ListsCommands, DeleteRemovesRowsFromBothTwinsAndNeverTouchesFiles)
 {
-    MaListe& v1 = m_frame->List(PageMp3V1);
-    MaListe& v2 = m_frame->List(PageMp3V2);
+    MaListe& v1 = List(PageMp3V1);
+    MaListe& v2 = List(PageMp3V2);
     v1.SelectRow(2);
     v1.SelectRow(3);
-    m_frame->recorder.Clear();
+    m_recorder.Clear();
 
     // The Edit menu's delete arrives as command 14, queued.
     wxCommandEvent deleteRows(wxEVT_MENU, ID_LIST_DELETE_SELECTED);
@@ -62,14 +62,14 @@ TEST_F(ListsCommands, DeleteRemovesRowsFromBothTwinsAndNeverTouchesFiles)
     EXPECT_EQ(v2.GetItemText(1, ColTitle), wxString::FromUTF8("Zoë's Song"));
     EXPECT_TRUE(wxFileExists(m_music + wxS("/B/c.mp3")));
     EXPECT_TRUE(wxFileExists(m_music + wxS("/B/d.mp3")));
-    EXPECT_EQ(m_frame->List(PageFlac).GetItemCount(), 1);
+    EXPECT_EQ(List(PageFlac).GetItemCount(), 1);
 
     // Deselected first, while their cells could still be read.
-    ASSERT_EQ(m_frame->recorder.reports.size(), 2u);
-    EXPECT_EQ(m_frame->recorder.reports[0].name, wxS("c.mp3"));
-    EXPECT_EQ(m_frame->recorder.reports[1].name, wxS("d.mp3"));
-    EXPECT_FALSE(m_frame->recorder.reports[1].selected);
-    EXPECT_EQ(m_frame->recorder.emptied, std::vector<MusicPage>{PageMp3V1});
+    ASSERT_EQ(m_recorder.reports.size(), 2u);
+    EXPECT_EQ(m_recorder.reports[0].name, wxS("c.mp3"));
+    EXPECT_EQ(m_recorder.reports[1].name, wxS("d.mp3"));
+    EXPECT_FALSE(m_recorder.reports[1].selected);
+    EXPECT_EQ(m_recorder.emptied, std::vector<MusicPage>{PageMp3V1});
     EXPECT_TRUE(ShownSelection(v1).empty());
     EXPECT_TRUE(ShownSelection(v2).empty());
 
@@ -83,34 +83,34 @@ TEST_F(ListsCommands, DeleteRemovesRowsFromBothTwinsAndNeverTouchesFiles)
 
 TEST_F(ListsCommands, DeleteKeyInTheFlacListLeavesTheMp3ListsAlone)
 {
-    MaListe& flac = m_frame->List(PageFlac);
+    MaListe& flac = List(PageFlac);
     flac.SelectRow(0);
-    m_frame->List(PageMp3V2).SelectRow(0);
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= 2; }));
-    m_frame->menuStates.clear();
+    List(PageMp3V2).SelectRow(0);
+    ASSERT_TRUE(PumpUntil([&] { return m_menuStates.size() >= 2; }));
+    m_menuStates.clear();
 
     SendKey(flac, wxEVT_KEY_DOWN, WXK_DELETE);
     EXPECT_EQ(flac.GetItemCount(), 0);
-    EXPECT_EQ(m_frame->List(PageMp3V2).GetItemCount(), 5);
-    EXPECT_EQ(ShownSelection(m_frame->List(PageMp3V1)), std::vector<long>{0});
+    EXPECT_EQ(List(PageMp3V2).GetItemCount(), 5);
+    EXPECT_EQ(ShownSelection(List(PageMp3V1)), std::vector<long>{0});
     EXPECT_TRUE(wxFileExists(m_music + wxS("/A/f.flac")));
 
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= 2; }));
-    EXPECT_EQ(m_frame->menuStates, (std::vector<int>{EDIT_STATE_NONE_SELECTED, EDIT_STATE_LIST_EMPTY}));
+    ASSERT_TRUE(PumpUntil([&] { return m_menuStates.size() >= 2; }));
+    EXPECT_EQ(m_menuStates, (std::vector<int>{EDIT_STATE_NONE_SELECTED, EDIT_STATE_LIST_EMPTY}));
 
     // Ctrl+Delete is not the command.
-    m_frame->List(PageMp3V2).SelectRow(1);
-    SendKey(m_frame->List(PageMp3V2), wxEVT_KEY_DOWN, WXK_DELETE, true);
-    EXPECT_EQ(m_frame->List(PageMp3V2).GetItemCount(), 5);
+    List(PageMp3V2).SelectRow(1);
+    SendKey(List(PageMp3V2), wxEVT_KEY_DOWN, WXK_DELETE, true);
+    EXPECT_EQ(List(PageMp3V2).GetItemCount(), 5);
 }
 
 TEST_F(ListsCommands, HeaderClicksSortBothTwinsBothWaysKeepingTheSelection)
 {
     ConfigWriteBool(wxS("/list/sort_by_dir"), false);
-    MaListe& v2 = m_frame->List(PageMp3V2);
-    MaListe& v1 = m_frame->List(PageMp3V1);
+    MaListe& v2 = List(PageMp3V2);
+    MaListe& v1 = List(PageMp3V1);
     v2.SelectRow(4);  // e.mp3, "With Cover"
-    m_frame->recorder.Clear();
+    m_recorder.Clear();
 
     ClickHeader(v2, ColTitle);
     // Empty titles first (a, c in their order), then "With Cover", then the two "Zoë's Song".
@@ -126,7 +126,7 @@ TEST_F(ListsCommands, HeaderClicksSortBothTwinsBothWaysKeepingTheSelection)
         EXPECT_TRUE(list->IsAscendingSortIndicator());
         EXPECT_EQ(ShownSelection(*list), std::vector<long>{2}) << "the selection stays on e.mp3";
     }
-    EXPECT_TRUE(m_frame->recorder.reports.empty()) << "the same files stay selected";
+    EXPECT_TRUE(m_recorder.reports.empty()) << "the same files stay selected";
 
     ClickHeader(v2, ColTitle);
     EXPECT_EQ(ColumnOf(v2, ColName),
@@ -168,7 +168,7 @@ TEST_F(ListsCommands, RowMenuEntriesFollowTheSelection)
     };
     for (const Case& c : cases)
     {
-        MaListe& list = m_frame->List(c.page);
+        MaListe& list = List(c.page);
         for (long row : c.selected)
             list.SelectRow(row);
         std::unique_ptr<wxMenu> menu(list.CreateRowMenu());
@@ -184,7 +184,7 @@ TEST_F(ListsCommands, RowMenuEntriesFollowTheSelection)
 
 TEST_F(ListsCommands, ColumnWidthsAreStoredResetAndReadBack)
 {
-    MaListe& v2 = m_frame->List(PageMp3V2);
+    MaListe& v2 = List(PageMp3V2);
     v2.SetColumnWidth(ColTitle, 321);
     v2.SetColumnWidth(ColPath, 77);
     v2.SaveColumnWidths();
@@ -193,9 +193,9 @@ TEST_F(ListsCommands, ColumnWidthsAreStoredResetAndReadBack)
     EXPECT_EQ(ConfigReadLong(wxS("/list/columnsWidth/name"), 0), 210);
 
     // A new list pane starts from the stored widths.
-    auto* other = new ListsFrame;
-    EXPECT_EQ(other->List(PageOgg).GetColumnWidth(ColTitle), 321);
-    EXPECT_EQ(other->List(PageMp3V1).GetColumnWidth(ColPath), 77);
+    auto* other = new ListCtrlPanel(m_frame);
+    EXPECT_EQ(other->GetChoicebook()->GetList(PageOgg)->GetColumnWidth(ColTitle), 321);
+    EXPECT_EQ(other->GetChoicebook()->GetList(PageMp3V1)->GetColumnWidth(ColPath), 77);
     other->Destroy();
 
     // The header menu's reset (its item id is the column) goes back to the default.
@@ -211,8 +211,8 @@ TEST_F(ListsCommands, ColumnWidthsAreStoredResetAndReadBack)
 TEST_F(ListsCommands, RefreshLatchRescansOncePerKeyPress)
 {
     int rescans = 0;
-    m_frame->Book().SetRescanHandler([&rescans] { ++rescans; });
-    MaListe& v2 = m_frame->List(PageMp3V2);
+    Lists().SetRescanHandler([&rescans] { ++rescans; });
+    MaListe& v2 = List(PageMp3V2);
 
     // A held-down F5 repeats its key-down events.
     SendKey(v2, wxEVT_KEY_DOWN, WXK_F5);

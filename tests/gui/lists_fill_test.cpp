@@ -22,10 +22,10 @@ TEST_F(ListsFill, EachFileGoesToTheListOfItsFormatInOrdinalPathOrder)
                               {"tone.ogg", "c.Ogg"},
                               {"tone.m4a", "d.m4p"},
                               {"", "notes.txt"}});
-    ScanAndFill(m_frame->Book(), m_music);
+    ScanAndFill(Lists(), m_music);
 
-    const MaListe& v2 = m_frame->List(PageMp3V2);
-    const MaListe& v1 = m_frame->List(PageMp3V1);
+    const MaListe& v2 = List(PageMp3V2);
+    const MaListe& v1 = List(PageMp3V1);
     const std::vector<wxString> mp3Names = {wxS("e.mp3"), wxS("A.MP3"), wxS("Z.mp3"), wxS("a.mp3")};
     EXPECT_EQ(ColumnOf(v2, ColName), mp3Names) << "hidden folders included, ordinal order";
     EXPECT_EQ(ColumnOf(v1, ColName), mp3Names);
@@ -44,12 +44,12 @@ TEST_F(ListsFill, EachFileGoesToTheListOfItsFormatInOrdinalPathOrder)
     EXPECT_EQ(v1.GetItemText(1, ColTrack), wxS("3"));
     EXPECT_EQ(v2.GetItemText(0, ColLength), wxS("0:02"));
 
-    EXPECT_EQ(ColumnOf(m_frame->List(PageFlac), ColName), std::vector<wxString>{wxS("b.flac")});
-    EXPECT_EQ(m_frame->List(PageFlac).GetItemText(0, ColTitle), wxS("Flac Title"));
-    EXPECT_EQ(ColumnOf(m_frame->List(PageOgg), ColName), std::vector<wxString>{wxS("c.Ogg")});
-    EXPECT_EQ(m_frame->List(PageOgg).GetItemText(0, ColArtist), wxS("Ogg Artist"));
-    EXPECT_EQ(ColumnOf(m_frame->List(PageMp4), ColName), std::vector<wxString>{wxS("d.m4p")});
-    EXPECT_EQ(m_frame->List(PageMp4).GetItemText(0, ColAlbum), wxS("M4A Album"));
+    EXPECT_EQ(ColumnOf(List(PageFlac), ColName), std::vector<wxString>{wxS("b.flac")});
+    EXPECT_EQ(List(PageFlac).GetItemText(0, ColTitle), wxS("Flac Title"));
+    EXPECT_EQ(ColumnOf(List(PageOgg), ColName), std::vector<wxString>{wxS("c.Ogg")});
+    EXPECT_EQ(List(PageOgg).GetItemText(0, ColArtist), wxS("Ogg Artist"));
+    EXPECT_EQ(ColumnOf(List(PageMp4), ColName), std::vector<wxString>{wxS("d.m4p")});
+    EXPECT_EQ(List(PageMp4).GetItemText(0, ColAlbum), wxS("M4A Album"));
 
     // Bands: .hidden, then the root, then M with two rows.
     const MusicListModel& model = v2.GetModel();
@@ -59,8 +59,8 @@ TEST_F(ListsFill, EachFileGoesToTheListOfItsFormatInOrdinalPathOrder)
     EXPECT_EQ(model.GetBand(3), RowBand::Grey);
 
     // Files were found: every list reports "rows, none selected".
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; }));
-    EXPECT_EQ(m_frame->menuStates, std::vector<int>(PageCount, EDIT_STATE_NONE_SELECTED));
+    ASSERT_TRUE(PumpUntil([&] { return m_menuStates.size() >= PageCount; }));
+    EXPECT_EQ(m_menuStates, std::vector<int>(PageCount, EDIT_STATE_NONE_SELECTED));
 }
 
 TEST_F(ListsFill, FollowsTheRecursionChoice)
@@ -74,9 +74,9 @@ TEST_F(ListsFill, FollowsTheRecursionChoice)
     };
     for (const Case c : {Case{false, 1, 0}, Case{true, 1, 1}})
     {
-        ScanAndFill(m_frame->Book(), m_music, c.recursive);
-        EXPECT_EQ(m_frame->List(PageMp3V2).GetItemCount(), c.mp3Rows) << c.recursive;
-        EXPECT_EQ(m_frame->List(PageFlac).GetItemCount(), c.flacRows) << c.recursive;
+        ScanAndFill(Lists(), m_music, c.recursive);
+        EXPECT_EQ(List(PageMp3V2).GetItemCount(), c.mp3Rows) << c.recursive;
+        EXPECT_EQ(List(PageFlac).GetItemCount(), c.flacRows) << c.recursive;
     }
 }
 
@@ -84,30 +84,30 @@ TEST_F(ListsFill, BrokenFilesStillGetTheirRows)
 {
     MakeMusicFolder(m_music,
                     {{"truncated.mp3", "cut.mp3"}, {"garbage.flac", "noise.flac"}, {"truncated.m4a", "cut.m4a"}});
-    ScanAndFill(m_frame->Book(), m_music);
+    ScanAndFill(Lists(), m_music);
 
-    EXPECT_EQ(ColumnOf(m_frame->List(PageMp3V1), ColLength), std::vector<wxString>{wxS("?")});
-    EXPECT_EQ(ColumnOf(m_frame->List(PageFlac), ColName), std::vector<wxString>{wxS("noise.flac")});
-    EXPECT_EQ(ColumnOf(m_frame->List(PageFlac), ColTitle), std::vector<wxString>{wxString()});
-    EXPECT_EQ(ColumnOf(m_frame->List(PageMp4), ColLength), std::vector<wxString>{wxS("?")});
+    EXPECT_EQ(ColumnOf(List(PageMp3V1), ColLength), std::vector<wxString>{wxS("?")});
+    EXPECT_EQ(ColumnOf(List(PageFlac), ColName), std::vector<wxString>{wxS("noise.flac")});
+    EXPECT_EQ(ColumnOf(List(PageFlac), ColTitle), std::vector<wxString>{wxString()});
+    EXPECT_EQ(ColumnOf(List(PageMp4), ColLength), std::vector<wxString>{wxS("?")});
 }
 
 TEST_F(ListsFill, EmptyOrMissingFolderEmptiesEveryList)
 {
     MakeMusicFolder(m_music, {{"id3v2.mp3", "one.mp3"}, {"tone.ogg", "two.ogg"}});
-    ScanAndFill(m_frame->Book(), m_music);
-    ASSERT_EQ(m_frame->List(PageMp3V2).GetItemCount(), 1);
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; }));
+    ScanAndFill(Lists(), m_music);
+    ASSERT_EQ(List(PageMp3V2).GetItemCount(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return m_menuStates.size() >= PageCount; }));
 
     MakeMusicFolder(m_scratch + wxS("/quiet"), {{"", "readme.txt"}});
     for (const wxString& folder : {m_scratch + wxS("/quiet"), m_scratch + wxS("/gone")})
     {
-        m_frame->menuStates.clear();
-        EXPECT_TRUE(ScanAndFill(m_frame->Book(), folder).empty()) << folder;
+        m_menuStates.clear();
+        EXPECT_TRUE(ScanAndFill(Lists(), folder).empty()) << folder;
         for (int page = 0; page < PageCount; ++page)
-            EXPECT_EQ(m_frame->List(MusicPage(page)).GetItemCount(), 0) << folder << " page " << page;
-        ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; }));
-        EXPECT_EQ(m_frame->menuStates, std::vector<int>(PageCount, EDIT_STATE_LIST_EMPTY));
+            EXPECT_EQ(List(MusicPage(page)).GetItemCount(), 0) << folder << " page " << page;
+        ASSERT_TRUE(PumpUntil([&] { return m_menuStates.size() >= PageCount; }));
+        EXPECT_EQ(m_menuStates, std::vector<int>(PageCount, EDIT_STATE_LIST_EMPTY));
     }
 }
 
@@ -126,8 +126,8 @@ TEST_F(ListsFill, GetListFindsThePageOfAFile)
     };
     for (const Case& c : cases)
     {
-        const MusicFile file(wxString::FromUTF8(c.path), &m_frame->Book());
-        MaListe* expected = c.page < 0 ? nullptr : &m_frame->List(MusicPage(c.page));
+        const MusicFile file(wxString::FromUTF8(c.path), &Lists());
+        MaListe* expected = c.page < 0 ? nullptr : &List(MusicPage(c.page));
         EXPECT_EQ(file.GetList(c.tagVersion), expected) << c.path << " version " << c.tagVersion;
     }
     EXPECT_EQ(MusicFile(wxS("/m/a.mp3")).GetList(0), nullptr) << "a record without the container";
@@ -180,16 +180,16 @@ TEST_F(ListsFill, AbortKeepsTheRowsReadInOrderAndEndsTheFill)
     std::sort(paths.begin(), paths.end());  // every MP3 first, then every FLAC
 
     PressAbortOnce abort;
-    const size_t read = FillLists(m_frame->Book(), paths);
+    const size_t read = FillLists(Lists(), paths);
     EXPECT_TRUE(abort.pressed);
     EXPECT_LT(read, paths.size());
 
     // What was read is a leading part of the list, shown in both twins.
     const long mp3Rows = long(std::min<size_t>(read, 3000));
-    EXPECT_EQ(m_frame->List(PageMp3V2).GetItemCount(), mp3Rows);
-    EXPECT_EQ(m_frame->List(PageMp3V1).GetItemCount(), mp3Rows);
-    EXPECT_EQ(m_frame->List(PageFlac).GetItemCount(), long(read) - mp3Rows);
+    EXPECT_EQ(List(PageMp3V2).GetItemCount(), mp3Rows);
+    EXPECT_EQ(List(PageMp3V1).GetItemCount(), mp3Rows);
+    EXPECT_EQ(List(PageFlac).GetItemCount(), long(read) - mp3Rows);
     for (wxWindow* window : wxTopLevelWindows)
         EXPECT_FALSE(wxDynamicCast(window, wxProgressDialog) && window->IsShown()) << "the dialog is gone";
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_menuStates.size() >= PageCount; }));
 }

@@ -5,8 +5,8 @@
 #include <wx/splitter.h>
 
 #include "core/app/config.h"
-#include "kestrel_frame_fixture.h"
 #include "lists_test_support.h"
+#include "support/kestrel_window.h"
 
 TEST_F(FrameTest, ListPaneHoldsTheFivePagesInOrder)
 {

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ListsPlay, PlayerGetsThePlaylistAsItsOnlyArgument)
 {
-    MaListe& v2 = m_frame->List(PageMp3V2);
+    MaListe& v2 = List(PageMp3V2);
     v2.SelectRow(0);
     v2.SelectRow(1);
     ASSERT_TRUE(v2.Play());
@@ -76,7 +76,7 @@ TEST_F(ListsPlay, PlayerGetsThePlaylistAsItsOnlyArgument)
 
 TEST_F(ListsPlay, ActivatingARowPlaysTheSelection)
 {
-    MaListe& v1 = m_frame->List(PageMp3V1);
+    MaListe& v1 = List(PageMp3V1);
     v1.SelectRow(1);
     wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, v1.GetId());
     activated.m_itemIndex = 1;
@@ -92,7 +92,7 @@ TEST_F(ListsPlay, ActivatingARowPlaysTheSelection)
 TEST_F(ListsPlay, APlayerThatCannotStartIsReported)
 {
     ConfigWriteString(wxS("/list/player"), m_scratch + wxS("/no such player"));
-    MaListe& v2 = m_frame->List(PageMp3V2);
+    MaListe& v2 = List(PageMp3V2);
     v2.SelectRow(0);
     bool played = true;
     wxTEST_DIALOG(played = v2.Play(), wxExpectModal<wxMessageDialog>(wxOK));
@@ -101,7 +101,7 @@ TEST_F(ListsPlay, APlayerThatCannotStartIsReported)
 
 TEST_F(ListsPlay, NothingSelectedPlaysNothing)
 {
-    EXPECT_FALSE(m_frame->List(PageMp3V2).Play());
+    EXPECT_FALSE(List(PageMp3V2).Play());
     Pump(100);
     EXPECT_FALSE(wxFileExists(m_record));
 }

@@ -1,17 +1,13 @@
 #pragma once
-// What the music list tests share: a window holding the list pane, a recorder of the Edit
-// menu states and of the selection reports, a temporary folder of real music files, and a
-// scan run to its end.
+// What the music list tests share: the main window, a recorder of the Edit menu states and
+// of the selection reports, a temporary folder of real music files, and a scan run to its
+// end.
 
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/frame.h>
-
-#include "gui_test_support.h"
 
 #include "gui/app/frame_ids.h"
 #include "gui/list/list_ctrl_panel.h"
@@ -20,6 +16,8 @@
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
 #include "gui/list/scan_job.h"
+#include "support/kestrel_window.h"
+#include "support/music_folder.h"
 
 // Every report a list makes, in order.
 class SelectionRecorder : public ListSelectionListener
@@ -49,29 +47,6 @@ public:
     std::vector<MusicPage> emptied;
 };
 
-// A main window stand-in: the list pane, and the Edit menu states that reach it.
-class ListsFrame : public wxFrame
-{
-public:
-    ListsFrame() : wxFrame(nullptr, wxID_ANY, wxS("lists"), wxDefaultPosition, wxSize(900, 600))
-    {
-        m_panel = new ListCtrlPanel(this);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent& event) { menuStates.push_back(event.GetInt()); }, ID_EDIT_MENU_STATE);
-        m_panel->GetChoicebook()->SetSelectionListener(&recorder);
-        Show();
-    }
-
-    MonChoicebook& Book() const { return *m_panel->GetChoicebook(); }
-    MaListe& List(MusicPage page) const { return *Book().GetList(page); }
-
-    SelectionRecorder recorder;
-    std::vector<int> menuStates;
-
-private:
-    ListCtrlPanel* m_panel;
-};
-
 // Receives the end of a scan.
 class ScanDoneCatcher : public wxEvtHandler
 {
@@ -89,22 +64,6 @@ public:
     int done = 0;
     int lastInt = 0;
 };
-
-// The test's fixture files copied under new relative names below a fresh folder.
-inline wxString MakeMusicFolder(const wxString& root, const std::vector<std::pair<const char*, const char*>>& files)
-{
-    for (const auto& [fixture, relative] : files)
-    {
-        const wxString target = root + wxS("/") + wxString::FromUTF8(relative);
-        wxFileName::Mkdir(wxFileName(target).GetPath(), 0700, wxPATH_MKDIR_FULL);
-        const wxString source = wxString::FromUTF8(KESTREL_FIXTURES "/") + wxString::FromUTF8(fixture);
-        if (fixture[0] == '\0')
-            wxFile().Create(target, true);  // a non-music file beside the music
-        else
-            EXPECT_TRUE(wxCopyFile(source, target)) << relative;
-    }
-    return root;
-}
 
 // Scans `folder` as the tree does and fills the lists from what was found.
 inline std::vector<wxString> ScanAndFill(MonChoicebook& book, const wxString& folder, bool recursive = true)
@@ -134,21 +93,25 @@ inline std::vector<long> ShownSelection(const MaListe& list)
     return rows;
 }
 
-// A window with the list pane and a folder for the test's music files.
-class ListsTest : public GuiTest
+// The main window with its five lists, a folder for the test's music files, and a record of
+// the Edit menu states and of the selection reports the lists make.
+class ListsTest : public FrameTest
 {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        m_frame = new ListsFrame;
+        FrameTest::SetUp();
+        MakeFrame();
+        m_frame->Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent& event) {
+                m_menuStates.push_back(event.GetInt());
+                event.Skip();
+            },
+            ID_EDIT_MENU_STATE);
+        Lists().SetSelectionListener(&m_recorder);
+        m_frame->Show();
         m_music = m_scratch + wxS("/music");
-    }
-    void TearDown() override
-    {
-        m_frame->Destroy();
-        Pump(20);
-        GuiTest::TearDown();
     }
 
     // Copies the files into m_music, fills the lists from it, and forgets the Edit menu
@@ -156,12 +119,13 @@ protected:
     void FillWith(const std::vector<std::pair<const char*, const char*>>& files)
     {
         MakeMusicFolder(m_music, files);
-        ScanAndFill(m_frame->Book(), m_music);
-        PumpUntil([&] { return m_frame->menuStates.size() >= PageCount; });
-        m_frame->menuStates.clear();
-        m_frame->recorder.Clear();
+        ScanAndFill(Lists(), m_music);
+        PumpUntil([&] { return m_menuStates.size() >= PageCount; });
+        m_menuStates.clear();
+        m_recorder.Clear();
     }
 
-    ListsFrame* m_frame = nullptr;
+    SelectionRecorder m_recorder;
+    std::vector<int> m_menuStates;
     wxString m_music;
 };

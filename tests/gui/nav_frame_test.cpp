@@ -3,7 +3,6 @@
 
 #include "core/nav/folder_history_store.h"
 #include "gui/nav/combo_box_timer.h"
-#include "kestrel_frame_fixture.h"
 #include "nav_tree_fixture.h"
 
 namespace
@@ -24,22 +23,8 @@ protected:
         MakeFrame();
         m_tree = m_frame->GetTree();
         m_combo = m_frame->GetPathCombo();
-        ASSERT_TRUE(m_tree && m_combo);
-        m_tree->Bind(
-            wxEVT_MENU,
-            [this](wxCommandEvent& event) {
-                ++m_scansDone;
-                event.Skip();
-            },
-            ID_SCAN_DONE);
         m_frame->Show();
         ASSERT_TRUE(PumpUntil([this] { return m_frame->IsShownOnScreen(); }));
-    }
-
-    void WaitForScans(int count)
-    {
-        ASSERT_TRUE(PumpUntil([&] { return m_scansDone >= count && !m_tree->IsScanning(); }))
-            << m_scansDone << " scans done";
     }
 
     wxString Folder(const wxString& relative) const { return m_library.Folder(relative); }
@@ -79,7 +64,6 @@ protected:
     NavLibrary m_library;
     MonArbo* m_tree = nullptr;
     ComboPath* m_combo = nullptr;
-    int m_scansDone = 0;
 };
 
 }  // namespace

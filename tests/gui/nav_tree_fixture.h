@@ -1,13 +1,10 @@
 #pragma once
-// A folder pane (path combo above the tree) beside the five music lists in a plain frame,
-// over a small library (NavLibrary) made of copies of the fixtures:
+// The main window's folder pane (path combo above the tree) and lists over a small library
+// (NavLibrary) made of copies of the fixtures:
 //   A/id3v1v2.mp3, A/Sub/tone.flac, Alpha/, alpine/, B/tone.ogg, C/, D/
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/frame.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
 
 #include "core/app/config.h"
 #include "core/list/music_list_model.h"
@@ -18,7 +15,7 @@
 #include "gui/list/scan_job.h"
 #include "gui/nav/combo_path.h"
 #include "gui/nav/mon_arbo.h"
-#include "gui_test_support.h"
+#include "support/kestrel_window.h"
 
 // The library on disk.
 class NavLibrary
@@ -55,80 +52,46 @@ inline void StoreHistory(std::initializer_list<wxString> entries, long index)
     ConfigWriteLong(wxS("/tree/history/index"), index);
 }
 
-class NavTreeTest : public GuiTest
+class NavTreeTest : public FrameTest
 {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
+        FrameTest::SetUp();
         m_library.Create(m_scratch + wxS("/library"));
         m_root = m_library.Root();
-    }
-
-    void TearDown() override
-    {
-        if (m_frame)
-            m_frame->Destroy();
-        Pump(20);
-        GuiTest::TearDown();
     }
 
     void AddFixture(const wxString& fixture, const wxString& target) { m_library.AddFixture(fixture, target); }
     wxString Folder(const wxString& relative) const { return m_library.Folder(relative); }
 
-    // Builds the window; settings the tree reads at construction must be written before.
+    // Shows the main window; settings the tree reads at construction must be written before.
     void MakeWindow()
     {
-        m_frame = new wxFrame(nullptr, wxID_ANY, wxS("nav"), wxDefaultPosition, wxSize(900, 600));
-        auto* folderPane = new wxPanel(m_frame);
-        auto* listPane = new ListCtrlPanel(m_frame);
-        m_lists = listPane->GetChoicebook();
-        m_combo = new ComboPath(folderPane, wxID_ANY);
-        m_tree = new MonArbo(folderPane, m_lists);
-        m_combo->SetTree(m_tree);
-        auto* folderSizer = new wxBoxSizer(wxVERTICAL);
-        folderSizer->Add(m_combo, 0, wxEXPAND);
-        folderSizer->AddSpacer(5);
-        folderSizer->Add(m_tree, 1, wxEXPAND);
-        folderPane->SetSizer(folderSizer);
-        auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-        sizer->Add(folderPane, 1, wxEXPAND);
-        sizer->Add(listPane, 2, wxEXPAND);
-        m_frame->SetSizer(sizer);
-
+        MakeFrame();
+        m_lists = &Lists();
+        m_combo = &PathCombo();
+        m_tree = &Tree();
         m_frame->Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { ++m_historyEvents; }, ID_HISTORY_CHANGED);
-        m_tree->Bind(
             wxEVT_MENU,
             [this](wxCommandEvent& event) {
-                ++m_scansDone;
+                ++m_historyEvents;
                 event.Skip();
             },
-            ID_SCAN_DONE);
+            ID_HISTORY_CHANGED);
         m_frame->Show();
-        m_frame->Layout();
         ASSERT_TRUE(PumpUntil([this] { return m_frame->IsShownOnScreen(); }));
     }
 
     // What a click on the folder does: the tree's own selection, with no flag set.
     void SelectLikeUser(const wxString& folder) { m_tree->SetPath(folder); }
 
-    // Waits until the scans started so far have been shown and the tree is back.
-    void WaitForScans(int count)
-    {
-        ASSERT_TRUE(PumpUntil([&] { return m_scansDone >= count && !m_tree->IsScanning(); }))
-            << m_scansDone << " scans done";
-        EXPECT_TRUE(m_tree->IsEnabled());
-    }
-
     long Rows(MusicPage page) const { return m_lists->GetList(page)->GetModel().GetRowCount(); }
 
     NavLibrary m_library;
     wxString m_root;
-    wxFrame* m_frame = nullptr;
     MonChoicebook* m_lists = nullptr;
     ComboPath* m_combo = nullptr;
     MonArbo* m_tree = nullptr;
     int m_historyEvents = 0;
-    int m_scansDone = 0;
 };

@@ -13,7 +13,7 @@
 #include "core/app/config.h"
 #include "gui/app/frame_ids.h"
 #include "gui/options/options_dialog.h"
-#include "kestrel_frame_fixture.h"
+#include "support/kestrel_window.h"
 #include "keyring_test_support.h"
 
 class OptionsWindowTest : public FrameTest

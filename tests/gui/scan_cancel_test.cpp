@@ -7,12 +7,12 @@
 #include "gui/list/wait_popup.h"
 #include "lists_test_support.h"
 
-class ScanCancel : public GuiTest
+class ScanCancel : public FrameTest
 {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
+        FrameTest::SetUp();
         m_music = m_scratch + wxS("/music");
         std::vector<std::pair<const char*, const char*>> files;
         static const char* const names[] = {"r1.mp3",   "r2.mp3",   "r3.flac",       "s1/a.mp3",
@@ -50,7 +50,7 @@ TEST_F(ScanCancel, ACancelledWalkEntersNoFolderAndLooksAtOneMoreFile)
 
 TEST_F(ScanCancel, ThePopupsCancelButtonStopsTheScanAndItsFindingsAreListed)
 {
-    auto* frame = new ListsFrame;
+    Kestrel__Frame* frame = MakeFrame();
     ScanDoneCatcher owner;
     std::shared_ptr<ScanJob> job;
     auto* popup = new WaitPopup(frame, [&job] {
@@ -72,16 +72,14 @@ TEST_F(ScanCancel, ThePopupsCancelButtonStopsTheScanAndItsFindingsAreListed)
     // what it found is shown.
     ASSERT_TRUE(PumpUntil([&] { return owner.done > 0; }));
     popup->Hide();
-    FillLists(frame->Book(), job->GetPaths());
+    FillLists(Lists(), job->GetPaths());
     long rows = 0;
     for (MusicPage page : {PageMp3V2, PageFlac, PageOgg, PageMp4})
-        rows += frame->List(page).GetItemCount();
+        rows += List(page).GetItemCount();
     EXPECT_EQ(size_t(rows), job->GetPaths().size());
     EXPECT_LE(job->GetPaths().size(), m_total);
 
     popup->Destroy();
-    frame->Destroy();
-    Pump(20);
 }
 
 TEST_F(ScanCancel, AScanWhoseOwnerIsGoneStaysSilent)

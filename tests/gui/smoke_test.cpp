@@ -1,19 +1,26 @@
-#include "gui_test_support.h"
+// The program's own main window comes up on the test X server, and what it saves goes to
+// the test's settings file, never the user's.
 
-#include <wx/frame.h>
+#include <wx/ffile.h>
 
 #include "core/app/config.h"
+#include "gui/app/frame_ids.h"
+#include "support/kestrel_window.h"
 
-class Smoke : public GuiTest
+class Smoke : public FrameTest
 {
 };
 
-TEST_F(Smoke, FrameShowsAndSettingsArePrivate)
+TEST_F(Smoke, MainWindowShowsAndSavesIntoThePrivateSettings)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("probe"));
-    frame->Show();
-    EXPECT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
-    ConfigWriteLong(wxS("/probe/value"), 5);
-    EXPECT_TRUE(ConfigFilePath().StartsWith(m_scratch));
-    frame->Destroy();
+    ShowFrame();
+    EXPECT_TRUE(m_frame->IsShownOnScreen());
+    EXPECT_EQ(m_frame->GetTitle(), wxS("Kestrel"));
+
+    Command(ID_MENU_QUIT);
+    EXPECT_EQ(m_endRequests, 1);
+    EXPECT_TRUE(ConfigFilePath().StartsWith(m_scratch + wxS("/")));
+    wxString saved;
+    ASSERT_TRUE(wxFFile(ConfigFilePath()).ReadAll(&saved));
+    EXPECT_TRUE(saved.Contains(wxS("frameWidth="))) << saved;
 }

@@ -6,8 +6,12 @@
 
 #include "core/app/config.h"
 #include "gui/app/frame_ids.h"
+#include "gui/app/kestrel_app.h"
 #include "gui/app/start_folder_arg.h"
-#include "kestrel_frame_fixture.h"
+#include "gui/list/list_ctrl_panel.h"
+#include "gui/list/ma_liste.h"
+#include "gui/list/mon_choicebook.h"
+#include "support/kestrel_window.h"
 
 TEST(StartFolder, OnlyExactlyPathOptionAndFolderIsRecognised)
 {
@@ -36,7 +40,8 @@ TEST(StartFolder, OnlyExactlyPathOptionAndFolderIsRecognised)
 }
 
 // Language set-up reads catalogs from the "po" folder of the working folder: the build
-// folder holds the compiled ones.
+// folder holds the compiled ones. The language is the process's, set up at start from the
+// settings; each test ends with the built-in English again.
 class LanguageTest : public FrameTest
 {
 protected:
@@ -50,8 +55,17 @@ protected:
     void TearDown() override
     {
         FrameTest::TearDown();
+        StartWithLanguage(wxLANGUAGE_UNKNOWN);
         wxSetWorkingDirectory(m_previousFolder);
     }
+
+    // What start-up does with a stored language.
+    static void StartWithLanguage(long language)
+    {
+        ConfigWriteLong(wxS("/app/language"), language);
+        static_cast<Kestrel__App*>(wxTheApp)->ApplyStoredLanguage();
+    }
+
     wxString m_previousFolder;
 };
 
@@ -61,7 +75,7 @@ TEST_F(LanguageTest, NoTranslationLanguagesKeepBuiltInEnglish)
     for (long language : {long(wxLANGUAGE_UNKNOWN), 99999L})
     {
         SCOPED_TRACE(language);
-        ConfigWriteLong(wxS("/app/language"), language);
+        StartWithLanguage(language);
         Kestrel__Frame* frame = MakeFrame();
         EXPECT_EQ(wxGetLocale(), nullptr) << "no catalog may be looked up";
         EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), wxS("&File"));
@@ -73,7 +87,7 @@ TEST_F(LanguageTest, NoTranslationLanguagesKeepBuiltInEnglish)
 
 TEST_F(LanguageTest, FrenchCatalogTranslatesMenusAndStatus)
 {
-    ConfigWriteLong(wxS("/app/language"), wxLANGUAGE_FRENCH);
+    StartWithLanguage(wxLANGUAGE_FRENCH);
     Kestrel__Frame* frame = MakeFrame();
     wxMenuBar* bar = frame->GetMenuBar();
     EXPECT_EQ(bar->GetMenuLabel(0), wxS("&Fichier"));
@@ -81,12 +95,29 @@ TEST_F(LanguageTest, FrenchCatalogTranslatesMenusAndStatus)
     EXPECT_EQ(bar->FindItem(ID_MENU_REFRESH)->GetItemLabel(), wxS("&Actualiser\tF5"));
     EXPECT_EQ(bar->FindItem(ID_MENU_QUIT)->GetHelp(), wxS("Quitter l'application"));
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), wxS("Bienvenue !"));
+}
 
-    // The locale belongs to the window: texts shown after it is gone are English again.
-    frame->Destroy();
-    m_frame = nullptr;
-    Pump(20);
-    EXPECT_EQ(wxGetTranslation(wxS("Welcome!")), wxS("Welcome!"));
+// Windows made and destroyed in any order, as the tests and a second window do, all find
+// the catalog: a locale owned by a window used to leave the current one dangling when an
+// older window went first, and the next window's column headers crashed looking it up.
+TEST_F(LanguageTest, WindowsComingAndGoingInAnyOrderKeepTheLanguage)
+{
+    StartWithLanguage(wxLANGUAGE_FRENCH);
+    Kestrel__Frame* first = MakeFrame();
+    Kestrel__Frame* second = MakeFrame();
+    first->Destroy();
+    ASSERT_TRUE(PumpUntil([first] { return !wxTopLevelWindows.Find(first); }));
+    Kestrel__Frame* third = MakeFrame();
+    for (Kestrel__Frame* frame : {second, third})
+    {
+        EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), wxS("Bienvenue !"));
+        wxListItem header;
+        header.SetMask(wxLIST_MASK_TEXT);
+        ASSERT_TRUE(frame->GetListCtrlPanel()->GetChoicebook()->GetList(PageMp3V2)->GetColumn(ColTitle, header));
+        EXPECT_EQ(header.GetText(), wxS("Titre"));
+    }
+    second->Destroy();
+    EXPECT_EQ(wxGetTranslation(wxS("Welcome!")), wxS("Bienvenue !"));
 }
 
 TEST_F(FrameTest, DamagedPicturesCostOnlyThePictures)

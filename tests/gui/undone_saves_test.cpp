@@ -8,7 +8,7 @@
 #include "../core/write_observers.h"
 #include "core/tags/music_file.h"
 #include "gui/app/undone_saves.h"
-#include "kestrel_frame_fixture.h"
+#include "support/kestrel_window.h"
 
 using namespace tagtest;
 

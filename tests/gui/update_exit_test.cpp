@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/app/http_client.h"
-#include "gui_test_support.h"
+#include "support/gui_test.h"
 #include "loopback_http.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the names above.

@@ -12,7 +12,7 @@
 #include "gui/app/language_setup.h"
 #include "gui/app/update_offer.h"
 #include "gui/app/update_thread.h"
-#include "gui_test_support.h"
+#include "support/gui_test.h"
 #include "keyring_test_support.h"
 #include "loopback_http.h"
 

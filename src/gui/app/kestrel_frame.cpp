@@ -17,7 +17,6 @@
 #include "gui/app/frame_ids.h"
 #include "gui/app/help_opener.h"
 #include "gui/app/history_menu.h"
-#include "gui/app/language_setup.h"
 #include "gui/app/program_icon.h"
 #include "gui/list/list_ctrl_panel.h"
 #include "gui/list/ma_liste.h"
@@ -69,7 +68,6 @@ Kestrel__Frame::Kestrel__Frame(wxWindow* parent, const wxString& title)
       m_optionsServices(DesktopOptionsServices())
 {
     ConfigStore();
-    SetUpLanguage(m_locale, StoredLanguage());
 
     BuildMenuBar();
     CreateStatusBar();

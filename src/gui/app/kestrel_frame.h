@@ -5,7 +5,6 @@
 #include <functional>
 
 #include <wx/frame.h>
-#include <wx/intl.h>
 #include <wx/splitter.h>
 #include <wx/weakref.h>
 
@@ -100,7 +99,6 @@ private:
     void OnEditMenuState(wxCommandEvent& event);
     void OnQuickMoveChanged(wxCommandEvent& event);
 
-    wxLocale m_locale;
     wxMenu* m_historyMenu = nullptr;
     wxMenuItem* m_historyItem = nullptr;
     wxMenu* m_editMenu = nullptr;

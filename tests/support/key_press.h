@@ -1,0 +1,16 @@
+#pragma once
+// Keys pressed as a user presses them: through the X server (wxUIActionSimulator), to the
+// window that has the keyboard focus. Only in tests of a suite named *Serial: ctest runs them
+// alone, as any other test's window could take the keys.
+
+#include <gtest/gtest.h>
+
+class wxWindow;
+
+// Gives `target` the keyboard focus (activating its top-level window first) and waits until
+// the program has it there, `target` itself or a window inside it.
+::testing::AssertionResult FocusAsUser(wxWindow* target);
+
+// Presses and releases `key` (a wxKeyCode or a character, with wxMOD_* `modifiers`) while
+// the focus is where it is, and waits until the program has handled the release.
+::testing::AssertionResult PressKey(int key, int modifiers = 0);
