@@ -39,7 +39,7 @@ out="$(mktemp)"
 # Runs a command with its output in $out; prints its seconds and its processor seconds (user
 # and system, with those of the processes it waited for: the readers).
 measure() { local TIMEFORMAT='%R %U %S' t; t=$( { time "$@" >"$out" 2>/dev/null; } 2>&1 )
-            awk '{ printf "%.3f %.3f", $1, $2 + $3 }' <<<"$t"; }
+            awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$t"; }
 # A figure gui_scan_bench printed ("name value" pairs).
 field() { awk -v k="$1" '{ for (i = 1; i < NF; i += 2) if ($i == k) print $(i + 1) }' "$out"; }
 evict() { "$build/bench/evict_page_cache" "$corpus" >/dev/null; }

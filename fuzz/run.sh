@@ -14,11 +14,18 @@ cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" > /de
 cmake --build "$build" -j"$(nproc)" > /dev/null
 
 # Seeds: each fixture behind the kind byte (or bytes, for the two tags of an MP3) of its
-# extension.
+# extension. The files of make_hostile_fixtures.py are left out: they overflow the stack, inflate
+# without a cap or keep TagLib's own reading busy for seconds, known faults that the separate
+# reader processes contain; here they would only stop the run at its first input.
+hostile="nested_moov.m4a nested_chap.mp3 zlib_bomb.mp3 slow_text.mp3"
+# The corpus starts from the seeds at every run: libFuzzer adds its new inputs to it, and one slow
+# input kept from an earlier run would stop every later run at its start.
 corpus="$build/corpus"
+rm -rf "$corpus"
 mkdir -p "$corpus" "$build/crashes"
 for fixture in "$here"/../tests/fixtures/*.mp3 "$here"/../tests/fixtures/*.flac \
                "$here"/../tests/fixtures/*.ogg "$here"/../tests/fixtures/*.m4a; do
+  case " $hostile " in *" $(basename "$fixture") "*) continue ;; esac
   case "$fixture" in
     *.mp3) kinds="0 1" ;;
     *.flac) kinds="2" ;;

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <wx/dir.h>
 
 #include "core/ops/file_transfer.h"
 #include "core/ops/organize_executor.h"
@@ -32,19 +31,6 @@ bool Exists(const wxString& path)
 {
     struct stat st;
     return ::stat(path.fn_str(), &st) == 0;
-}
-
-// Names in `folder`, hidden ones included: no temporary copy may be left behind.
-std::vector<wxString> Entries(const wxString& folder)
-{
-    std::vector<wxString> names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
-        names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // The text of the symbolic link `path`, or "<not a link>".
@@ -89,7 +75,7 @@ TEST_F(SecondFileSystem, MoveCopiesKeepsTimesAndRemovesTheSource)
     ASSERT_EQ(::stat((m_mount / wxS("01.mp3")).fn_str(), &st), 0);
     EXPECT_EQ(st.st_mtim.tv_sec, 1200000000);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
-    EXPECT_EQ(Entries(m_mount.Path()), std::vector<wxString>{wxS("01.mp3")});
+    EXPECT_EQ(FolderEntries(m_mount.Path()), std::vector<wxString>{wxS("01.mp3")});
 }
 
 TEST_F(SecondFileSystem, AMovedLinkStaysALink)
@@ -125,7 +111,7 @@ TEST_F(SecondFileSystem, AFullTargetLeavesSourceAndOldTargetAlone)
         EXPECT_FALSE(outcome.rows[0].message.empty());
         EXPECT_EQ(ReadBytes(source), Bytes(400000));
         EXPECT_EQ(ReadBytes(m_mount / wxS("big.mp3")), "the old file");
-        EXPECT_EQ(Entries(m_mount.Path()), std::vector<wxString>{wxS("big.mp3")});
+        EXPECT_EQ(FolderEntries(m_mount.Path()), std::vector<wxString>{wxS("big.mp3")});
     }
 }
 
@@ -168,7 +154,7 @@ TEST_F(InjectedRenameFailure, CrossDeviceMoveFallsBackToCheckedCopy)
     ASSERT_TRUE(moved.ok) << moved.message.utf8_str().data();
     EXPECT_FALSE(Exists(m_source));
     EXPECT_EQ(ReadBytes(m_target), Bytes(5000));
-    EXPECT_EQ(Entries(m_scratch / wxS("out")), std::vector<wxString>{wxS("01.mp3")});
+    EXPECT_EQ(FolderEntries(m_scratch / wxS("out")), std::vector<wxString>{wxS("01.mp3")});
 }
 
 TEST_F(InjectedRenameFailure, CrossDeviceMoveKeepsALinkALinkWithItsTextAndTimes)
@@ -192,7 +178,7 @@ TEST_F(InjectedRenameFailure, CrossDeviceMoveKeepsALinkALinkWithItsTextAndTimes)
         EXPECT_EQ(st.st_mtim.tv_sec, 1200000000) << text;
         EXPECT_EQ(LinkText(link), "<not a link>") << "the old link is gone";
         EXPECT_EQ(ReadBytes(m_source), Bytes(5000));
-        EXPECT_EQ(Entries(m_scratch / wxS("out")), std::vector<wxString>{wxS("01.mp3")}) << text;
+        EXPECT_EQ(FolderEntries(m_scratch / wxS("out")), std::vector<wxString>{wxS("01.mp3")}) << text;
         wxRemoveFile(m_target);
     }
 }
@@ -219,7 +205,7 @@ TEST_F(InjectedRenameFailure, AFailedStepLeavesTheSourceInPlace)
         EXPECT_FALSE(moved.message.empty()) << c.name;
         EXPECT_EQ(ReadBytes(m_source), Bytes(5000)) << c.name;
         EXPECT_EQ(ReadBytes(m_target), "old") << c.name;
-        EXPECT_EQ(Entries(m_scratch / wxS("out")), std::vector<wxString>{wxS("01.mp3")}) << c.name;
+        EXPECT_EQ(FolderEntries(m_scratch / wxS("out")), std::vector<wxString>{wxS("01.mp3")}) << c.name;
     }
 }
 

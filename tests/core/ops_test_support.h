@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 
+#include "support/file_contents.h"
 #include "support/private_settings.h"
 #include "support/scratch_folder.h"
 
@@ -17,20 +18,6 @@ inline void WriteBytes(const wxString& path, const std::string& bytes)
     ASSERT_NE(f, nullptr) << path.utf8_str().data();
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
-}
-
-// The whole content of `path`, or "<missing>" when it cannot be read.
-inline std::string ReadBytes(const wxString& path)
-{
-    FILE* f = std::fopen(path.fn_str(), "rb");
-    if (!f)
-        return "<missing>";
-    std::string bytes;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-        bytes.append(buffer, got);
-    std::fclose(f);
-    return bytes;
 }
 
 // A copy of one of the committed music fixtures, placed at `path`.

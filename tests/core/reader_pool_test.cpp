@@ -173,7 +173,7 @@ TEST(ReaderPool, AFileThatNeedsMoreMemoryThanTheLimitIsUnreadable)
 
 TEST(ReaderPool, AFileThatKeepsAReaderTooLongIsUnreadable)
 {
-    // Eight compressed frames of NUL bytes that TagLib splits into millions of empty strings:
+    // Sixty-four compressed frames of NUL bytes that TagLib splits into millions of empty strings:
     // seconds of work in little memory.
     const std::vector<wxString> paths = Fixtures({"id3v2.mp3", "slow_text.mp3", "tone.ogg", "id3v1.mp3"});
     ReaderPoolSettings settings = Settings(1);

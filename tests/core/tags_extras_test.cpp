@@ -106,8 +106,8 @@ TEST(PictureFormat, LargePicturesFitWithinTheLimit)
     {
         PictureSize size, shown;
     } cases[] = {
-        {{800, 400}, {500, 250}}, {{400, 800}, {250, 500}}, {{500, 500}, {500, 500}}, {{24, 16}, {24, 16}},
-        {{1000, 1000}, {500, 500}}, {{5000, 3}, {500, 1}},  {{501, 1}, {500, 1}},
+        {{800, 400}, {500, 250}},   {{400, 800}, {250, 500}}, {{500, 500}, {500, 500}}, {{24, 16}, {24, 16}},
+        {{1000, 1000}, {500, 500}}, {{5000, 3}, {500, 1}},    {{501, 1}, {500, 1}},
     };
     for (const auto& c : cases)
     {
@@ -129,18 +129,23 @@ TEST(TagExtras, PictureOfEveryFormatAndKind)
         {"jpeg.mp3", PageMp3V2, "picture.jpg", "image/jpeg"},
         {"png.mp3", PageMp3V2, "picture.png", "image/png"},
         {"bmp.mp3", PageMp3V2, "picture.bmp", "image/bmp"},
+        {"gif.mp3", PageMp3V2, "picture.gif", "image/gif"},
         {"jpeg-coverart.ogg", PageOgg, "picture.jpg", "image/jpeg"},
         {"png-coverart.ogg", PageOgg, "picture.png", "image/png"},
         {"bmp-coverart.ogg", PageOgg, "picture.bmp", "image/bmp"},
+        {"gif-coverart.ogg", PageOgg, "picture.gif", "image/gif"},
         {"jpeg-block.ogg", PageOgg, "picture.jpg", "image/jpeg"},
         {"png-block.ogg", PageOgg, "picture.png", "image/png"},
         {"bmp-block.ogg", PageOgg, "picture.bmp", "image/bmp"},
+        {"gif-block.ogg", PageOgg, "picture.gif", "image/gif"},
         {"jpeg.flac", PageFlac, "picture.jpg", "image/jpeg"},
         {"png.flac", PageFlac, "picture.png", "image/png"},
         {"bmp.flac", PageFlac, "picture.bmp", "image/bmp"},
+        {"gif.flac", PageFlac, "picture.gif", "image/gif"},
         {"jpeg.m4a", PageMp4, "picture.jpg", "image/jpeg"},
         {"png.m4a", PageMp4, "picture.png", "image/png"},
         {"bmp.m4a", PageMp4, "picture.bmp", "image/bmp"},
+        {"gif.m4a", PageMp4, "picture.gif", "image/gif"},
         // The text after the line break is not part of the picture.
         {"coverart-linebreak.ogg", PageOgg, "picture.jpg", "image/jpeg"},
     };
