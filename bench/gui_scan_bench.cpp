@@ -115,6 +115,7 @@ public:
         m_clicked = ClickThroughX(abort, m_clicker);
         m_clickedAt = Clock::now();
     }
+    bool DialogSeen() const { return m_dialogSeen; }
     bool Clicked() const { return m_clicked; }
     Clock::time_point ClickedAt() const { return m_clickedAt; }
     void Reap() const
@@ -243,7 +244,8 @@ int main(int argc, char** argv)
     clicker.Start(5);
     tree->Rescan();
     const auto rescanStart = Clock::now();
-    while (!tree->IsScanning() && Seconds(rescanStart) < 10)
+    // The whole scan may run inside one of these calls, when the selection arrives in wxYield.
+    while (!tree->IsScanning() && !clicker.DialogSeen() && Seconds(rescanStart) < 10)
     {
         wxTheApp->ProcessPendingEvents();
         wxYield();
