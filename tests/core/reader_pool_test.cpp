@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/list/background_row_reader.h"
 #include "core/list/reader_pool.h"
 #include "core/list/row_builder.h"
 #include "core/tags/unreadable_files.h"
@@ -28,8 +29,9 @@ void AddAll(PackedRows& out, const RowBatch& batch)
     batch.ForEach([&out](MusicPage page, std::string_view packed) { out.emplace_back(page, std::string(packed)); });
 }
 
-// Every row of the pool, in the order TakeRows hands them over.
-PackedRows TakeAll(ReaderPool& pool)
+// Every row of the pool (or of a BackgroundRowReader), in the order TakeRows hands them over.
+template <class Reader>
+PackedRows TakeAll(Reader& pool)
 {
     PackedRows rows;
     RowBatch batch;
@@ -124,6 +126,36 @@ TEST(ReaderPool, StoppedReadingHandsOverALeadingPartAndEnds)
     ASSERT_LE(rows.size(), all.size());
     EXPECT_TRUE(std::equal(rows.begin(), rows.end(), all.begin())) << "no gap, no reordering";
     const std::vector<wxString> handed(paths.begin(), paths.begin() + long(pool.GetFilesHandedOver()));
+    EXPECT_EQ(rows.size(), ReadSequentially(handed).size()) << "the count matches the rows";
+}
+
+TEST(BackgroundRowReader, HandsOverThePoolsRowsInOrder)
+{
+    const std::vector<wxString> paths = Fixtures(ordinaryFiles, 40);
+    BackgroundRowReader reader(paths, Settings(2));
+    EXPECT_EQ(TakeAll(reader), ReadSequentially(paths));
+    EXPECT_EQ(reader.GetFilesHandedOver(), paths.size());
+    EXPECT_EQ(reader.GetFilesRead(), paths.size());
+}
+
+TEST(BackgroundRowReader, StoppedReadingHandsOverALeadingPartAndEnds)
+{
+    const std::vector<wxString> paths = Fixtures(ordinaryFiles, 300);
+    const PackedRows all = ReadSequentially(paths);
+    BackgroundRowReader reader(paths, Settings(2));
+    RowBatch first;
+    while (first.empty())
+        ASSERT_TRUE(reader.TakeRows(first, 1000));
+    reader.Stop();
+    PackedRows rows;
+    AddAll(rows, first);
+    const PackedRows rest = TakeAll(reader);
+    rows.insert(rows.end(), rest.begin(), rest.end());
+
+    EXPECT_LT(reader.GetFilesHandedOver(), paths.size());
+    ASSERT_LE(rows.size(), all.size());
+    EXPECT_TRUE(std::equal(rows.begin(), rows.end(), all.begin())) << "no gap, no reordering";
+    const std::vector<wxString> handed(paths.begin(), paths.begin() + long(reader.GetFilesHandedOver()));
     EXPECT_EQ(rows.size(), ReadSequentially(handed).size()) << "the count matches the rows";
 }
 
