@@ -92,6 +92,27 @@ std::vector<size_t> Indices(const std::vector<UnreadableFile>& files, bool overr
     std::sort(indices.begin(), indices.end());
     return indices;
 }
+
+// Stops `reader` once its first rows have come: what it hands over is a leading part of `all`,
+// the rows of `paths`, and its count of files handed over matches them.
+template <class Reader>
+void ExpectStopHandsOverALeadingPart(Reader& reader, const std::vector<wxString>& paths, const PackedRows& all)
+{
+    RowBatch first;
+    while (first.empty())
+        ASSERT_TRUE(reader.TakeRows(first, 1000));
+    reader.Stop();
+    PackedRows rows;
+    AddAll(rows, first);
+    const PackedRows rest = TakeAll(reader);
+    rows.insert(rows.end(), rest.begin(), rest.end());
+
+    EXPECT_LT(reader.GetFilesHandedOver(), paths.size());
+    ASSERT_LE(rows.size(), all.size());
+    EXPECT_TRUE(std::equal(rows.begin(), rows.end(), all.begin())) << "no gap, no reordering";
+    const std::vector<wxString> handed(paths.begin(), paths.begin() + long(reader.GetFilesHandedOver()));
+    EXPECT_EQ(rows.size(), ReadSequentially(handed).size()) << "the count matches the rows";
+}
 }  // namespace
 
 TEST(ReaderPool, HandsOverTheSequentialRowsInOrderWithAnyNumberOfReaders)
@@ -112,21 +133,9 @@ TEST(ReaderPool, HandsOverTheSequentialRowsInOrderWithAnyNumberOfReaders)
 TEST(ReaderPool, StoppedReadingHandsOverALeadingPartAndEnds)
 {
     const std::vector<wxString> paths = Fixtures(ordinaryFiles, 300);
-    const PackedRows all = ReadSequentially(paths);
+    const PackedRows all = ReadSequentially(paths);  // before the readers start
     ReaderPool pool(paths, Settings(2));
-    RowBatch first;
-    pool.TakeRows(first, 1000);
-    pool.Stop();
-    PackedRows rows;
-    AddAll(rows, first);
-    const PackedRows rest = TakeAll(pool);
-    rows.insert(rows.end(), rest.begin(), rest.end());
-
-    EXPECT_LT(pool.GetFilesHandedOver(), paths.size());
-    ASSERT_LE(rows.size(), all.size());
-    EXPECT_TRUE(std::equal(rows.begin(), rows.end(), all.begin())) << "no gap, no reordering";
-    const std::vector<wxString> handed(paths.begin(), paths.begin() + long(pool.GetFilesHandedOver()));
-    EXPECT_EQ(rows.size(), ReadSequentially(handed).size()) << "the count matches the rows";
+    ExpectStopHandsOverALeadingPart(pool, paths, all);
 }
 
 TEST(BackgroundRowReader, HandsOverThePoolsRowsInOrder)
@@ -140,23 +149,11 @@ TEST(BackgroundRowReader, HandsOverThePoolsRowsInOrder)
 
 TEST(BackgroundRowReader, StoppedReadingHandsOverALeadingPartAndEnds)
 {
-    const std::vector<wxString> paths = Fixtures(ordinaryFiles, 300);
-    const PackedRows all = ReadSequentially(paths);
+    // More files than the pool's test: this reading goes on while the test's thread is away.
+    const std::vector<wxString> paths = Fixtures(ordinaryFiles, 900);
+    const PackedRows all = ReadSequentially(paths);  // before the readers start
     BackgroundRowReader reader(paths, Settings(2));
-    RowBatch first;
-    while (first.empty())
-        ASSERT_TRUE(reader.TakeRows(first, 1000));
-    reader.Stop();
-    PackedRows rows;
-    AddAll(rows, first);
-    const PackedRows rest = TakeAll(reader);
-    rows.insert(rows.end(), rest.begin(), rest.end());
-
-    EXPECT_LT(reader.GetFilesHandedOver(), paths.size());
-    ASSERT_LE(rows.size(), all.size());
-    EXPECT_TRUE(std::equal(rows.begin(), rows.end(), all.begin())) << "no gap, no reordering";
-    const std::vector<wxString> handed(paths.begin(), paths.begin() + long(reader.GetFilesHandedOver()));
-    EXPECT_EQ(rows.size(), ReadSequentially(handed).size()) << "the count matches the rows";
+    ExpectStopHandsOverALeadingPart(reader, paths, all);
 }
 
 TEST(ReaderPool, EmptyListEndsAtOnce)
