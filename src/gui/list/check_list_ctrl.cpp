@@ -82,6 +82,15 @@ long wxCheckListCtrl::AppendRow(std::vector<wxString> cells)
     return long(m_rows.size()) - 1;
 }
 
+void wxCheckListCtrl::AppendRows(std::vector<NewRow> rows)
+{
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (NewRow& row : rows)
+        m_rows.push_back(Row{std::move(row.cells), row.checked ? Check : Uncheck, row.colour});
+    SetItemCount(long(m_rows.size()));
+    Refresh();
+}
+
 wxString wxCheckListCtrl::GetCellText(long row, int column) const
 {
     if (row < 0 || row >= GetRowCount() || column < 0 || size_t(column) >= m_rows[row].cells.size())
