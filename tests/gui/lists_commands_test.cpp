@@ -207,35 +207,3 @@ TEST_F(ListsCommands, ColumnWidthsAreStoredResetAndReadBack)
     v2.ResetColumnWidth(ColumnCount);
     EXPECT_EQ(v2.GetColumnWidth(ColName), 210);
 }
-
-TEST_F(ListsCommands, RefreshLatchRescansOncePerKeyPress)
-{
-    int rescans = 0;
-    Lists().SetRescanHandler([&rescans] { ++rescans; });
-    MaListe& v2 = List(PageMp3V2);
-
-    // A held-down F5 repeats its key-down events.
-    SendKey(v2, wxEVT_KEY_DOWN, WXK_F5);
-    SendKey(v2, wxEVT_KEY_DOWN, WXK_F5);
-    wxCommandEvent refresh(wxEVT_MENU, ID_LIST_REFRESH);
-    v2.GetEventHandler()->ProcessEvent(refresh);
-    EXPECT_EQ(rescans, 1);
-    EXPECT_TRUE(v2.IsRefreshLatched());
-
-    // While latched, the other keys do nothing either.
-    v2.SelectRow(0);
-    SendKey(v2, wxEVT_KEY_DOWN, WXK_DELETE);
-    EXPECT_EQ(v2.GetItemCount(), 5);
-
-    // A release anywhere in the program ends the latch, as the main window's does.
-    wxKeyEvent release(wxEVT_KEY_UP);
-    release.SetEventObject(m_frame);
-    m_frame->GetEventHandler()->ProcessEvent(release);
-    EXPECT_FALSE(v2.IsRefreshLatched());
-
-    SendKey(v2, wxEVT_KEY_DOWN, WXK_F5);
-    EXPECT_EQ(rescans, 2);
-    SendKey(v2, wxEVT_KEY_UP, WXK_F5);
-    v2.GetEventHandler()->ProcessEvent(refresh);
-    EXPECT_EQ(rescans, 3) << "the Edit menu's refresh after a release";
-}

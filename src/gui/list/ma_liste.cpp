@@ -5,6 +5,7 @@
 
 #include <wx/dnd.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 #include "core/app/config.h"
 #include "core/list/twin_rows.h"
@@ -39,6 +40,9 @@ wxBEGIN_EVENT_TABLE(MaListe, wxListCtrl) EVT_LIST_ITEM_SELECTED(wxID_ANY, MaList
         const wchar_t* widthKey;
         int defaultWidth;
     };
+
+    // How often a set refresh latch looks whether F5 is still held down.
+    constexpr int kRefreshLatchPollMs = 30;
 
     const ColumnSpec kColumns[ColumnCount] = {
         {wxTRANSLATE("Name"), L"/list/columnsWidth/name", 210},
@@ -92,6 +96,8 @@ MaListe::MaListe(wxWindow* parent, MusicPage page)
         child->Bind(wxEVT_LEFT_UP, &MaListe::OnMouseUp, this);
     // Any key release in the program ends the refresh latch, not just one over this list.
     wxEvtHandler::AddFilter(this);
+    m_refreshLatchPoll.SetOwner(this);
+    Bind(wxEVT_TIMER, &MaListe::OnRefreshLatchPoll, this, m_refreshLatchPoll.GetId());
 }
 
 MaListe::~MaListe()
@@ -254,8 +260,17 @@ void MaListe::RequestRefresh()
     if (m_refreshLatch)
         return;
     m_refreshLatch = true;
+    m_refreshLatchPoll.Start(kRefreshLatchPollMs);
     if (m_rescan)
         m_rescan();
+}
+
+void MaListe::OnRefreshLatchPoll(wxTimerEvent& event)
+{
+    if (wxGetKeyState(WXK_F5))
+        return;
+    m_refreshLatch = false;
+    m_refreshLatchPoll.Stop();
 }
 
 bool MaListe::Play()
@@ -335,8 +350,8 @@ void MaListe::OnKeyDown(wxKeyEvent& event)
         SelectAllRows();
     else if (modifiers == wxMOD_NONE && key == WXK_DELETE)
         DeleteSelectedRows();
-    else if (modifiers == wxMOD_NONE && key == WXK_F5)
-        RequestRefresh();
+    // F5 is left to the Edit menu's accelerator, which GTK fires wherever the focus is, this
+    // list included: handling it here as well would rescan twice.
 }
 
 void MaListe::OnKeyUp(wxKeyEvent& event)

@@ -161,6 +161,7 @@ void MonArbo::RecordInHistory(const wxString& folder)
 
 void MonArbo::StartScanOf(const wxString& folder)
 {
+    m_focusBeforeScan = wxWindow::FindFocus();
     m_waitPopup->ShowCentred();
     Disable();
     m_scan = StartScan(folder, ScanIsRecursive(folder, ConfigReadBool(wxS("/tree/recursive"), true)), this);
@@ -175,11 +176,22 @@ void MonArbo::OnScanDone(wxCommandEvent& event)
     FillLists(*m_lists, m_scan->GetPaths());
     m_scan.reset();
     Enable();
+    RestoreFocusAfterScan();
     if (m_rescanAfterScan)
     {
         m_rescanAfterScan = false;
         Rescan();
     }
+}
+
+void MonArbo::RestoreFocusAfterScan()
+{
+    // Only a focus that was lost, or that the toolkit still believes in while GTK moved it
+    // away; a window the user chose meanwhile keeps it.
+    wxWindow* focus = wxWindow::FindFocus();
+    if (m_focusBeforeScan && m_focusBeforeScan->IsShownOnScreen() && (!focus || focus == m_focusBeforeScan))
+        m_focusBeforeScan->SetFocus();
+    m_focusBeforeScan = nullptr;
 }
 
 bool MonArbo::StartDropCopy(const wxString& droppedText, const wxString& folder)
