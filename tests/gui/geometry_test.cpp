@@ -41,9 +41,10 @@ wxSize Screen()
         return ::testing::AssertionSuccess();
     const wxRect& r = placement.outer;
     return ::testing::AssertionFailure() << "the window manager shows the window at " << r.x << "," << r.y << " "
-                                         << r.width << "x" << r.height << (placement.known ? "" : " (not framed)") << "; the toolkit believes "
-                                         << window.GetPosition().x << "," << window.GetPosition().y << " "
-                                         << window.GetSize().x << "x" << window.GetSize().y;
+                                         << r.width << "x" << r.height << (placement.known ? "" : " (not framed)")
+                                         << "; the toolkit believes " << window.GetPosition().x << ","
+                                         << window.GetPosition().y << " " << window.GetSize().x << "x"
+                                         << window.GetSize().y;
 }
 
 // Waits until the window manager shows `window` centred on the screen, within the part of its

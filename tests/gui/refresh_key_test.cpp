@@ -9,10 +9,10 @@
 #include "gui/nav/combo_path.h"
 #include "gui/nav/mon_arbo.h"
 #include "gui/ops/mon_book.h"
-#include "gui/ops/tags_page.h"
 #include "gui/ops/tag_box.h"
-#include "support/key_press.h"
+#include "gui/ops/tags_page.h"
 #include "support/kestrel_window.h"
+#include "support/key_press.h"
 #include "support/music_folder.h"
 
 namespace
