@@ -241,8 +241,13 @@ void MaListe::SaveColumnWidths() const
 
 void MaListe::ResetColumnWidth(int column)
 {
-    if (column >= 0 && column < ColumnCount)
-        SetColumnWidth(column, kColumns[column].defaultWidth);
+    if (column < 0 || column >= ColumnCount)
+        return;
+    SetColumnWidth(column, kColumns[column].defaultWidth);
+    // The header keeps drawing the old widths after its own menu has closed until something
+    // repaints it; the header and the rows are child windows of the list.
+    for (wxWindow* child : GetChildren())
+        child->Refresh();
 }
 
 void MaListe::NotifyMenuState(int state)
