@@ -65,10 +65,12 @@ void ComboPath::AcceptCompletion(const wxString& folder)
     if (!wxDirExists(folder))
         return;
     ChangeValue(folder);
-    SetInsertionPointEnd();
     m_list->Clear();
     HideCompletion();
     SetFocus();
+    // GTK selects the whole text of an entry that takes the focus; the next key would replace
+    // the path instead of adding to it.
+    SetInsertionPointEnd();
 }
 
 void ComboPath::HideCompletion()
