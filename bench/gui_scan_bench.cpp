@@ -7,15 +7,24 @@
 // processor time of the window's own thread while the rows were read and shown, and that of
 // the reader processes.
 //
+// Then it scans the folder again and clicks the progress dialog's Abort button a third of the
+// way through, as a user does (xdotool through the X server, since the window thread is busy
+// in the dialog's loop), and measures the time from the click to the scan stopped: the
+// dialog gone, the rows read so far shown and the tree usable again. The figure includes
+// starting xdotool, a few milliseconds.
+//
 //   gui_scan_bench FOLDER
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -29,6 +38,8 @@
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
 #include "gui/nav/mon_arbo.h"
+
+extern char** environ;
 
 class BenchApp : public wxApp
 {
@@ -55,13 +66,72 @@ double ThreadSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-bool ProgressDialogShown()
+wxWindow* ShownProgressDialog()
 {
     for (wxWindow* window : wxTopLevelWindows)
         if (wxDynamicCast(window, wxGenericProgressDialog) && window->IsShown())
-            return true;
-    return false;
+            return window;
+    return nullptr;
 }
+
+bool ProgressDialogShown()
+{
+    return ShownProgressDialog() != nullptr;
+}
+
+// Clicks the middle of `button` through the X server; false when xdotool could not be started.
+bool ClickThroughX(wxWindow* button, pid_t& clicker)
+{
+    const wxPoint middle = button->GetScreenRect().GetPosition() + button->GetSize() / 2;
+    const std::string x = std::to_string(middle.x);
+    const std::string y = std::to_string(middle.y);
+    char* argv[] = {const_cast<char*>("xdotool"), const_cast<char*>("mousemove"), const_cast<char*>(x.c_str()),
+                    const_cast<char*>(y.c_str()),  const_cast<char*>("click"),     const_cast<char*>("1"),
+                    nullptr};
+    return posix_spawnp(&clicker, "xdotool", nullptr, nullptr, argv, environ) == 0;
+}
+
+// Clicks the progress dialog's Abort button once it has been shown for `delay`.
+class AbortClicker : public wxTimer
+{
+public:
+    explicit AbortClicker(Clock::duration delay) : m_delay(delay) {}
+    void Notify() override
+    {
+        if (m_clicked)
+            return;
+        wxWindow* dialog = ShownProgressDialog();
+        if (!dialog)
+            return;
+        const auto now = Clock::now();
+        if (!m_dialogSeen)
+        {
+            m_dialogSeen = true;
+            m_dialogAt = now;
+        }
+        wxWindow* abort = dialog->FindWindow(wxID_CANCEL);
+        if (now - m_dialogAt < m_delay || !abort)
+            return;
+        m_clicked = ClickThroughX(abort, m_clicker);
+        m_clickedAt = Clock::now();
+    }
+    bool DialogSeen() const { return m_dialogSeen; }
+    bool Clicked() const { return m_clicked; }
+    Clock::time_point ClickedAt() const { return m_clickedAt; }
+    void Reap() const
+    {
+        if (m_clicked)
+            waitpid(m_clicker, nullptr, 0);
+    }
+
+private:
+    Clock::duration m_delay;
+    bool m_dialogSeen = false;
+    Clock::time_point m_dialogAt;
+    bool m_clicked = false;
+    Clock::time_point m_clickedAt;
+    pid_t m_clicker = 0;
+};
 
 // Fires every 10 ms whenever the event loop runs; the longest gap between two firings is
 // the longest time the window could not repaint or react to Cancel/Abort.
@@ -167,12 +237,38 @@ int main(int argc, char** argv)
     // The readers have ended and been waited for by now.
     rusage readers{};
     getrusage(RUSAGE_CHILDREN, &readers);
+
+    // The same folder again, aborted a third of the way through the reading.
+    const double reading = fill - watch.DialogAfter(start);
+    AbortClicker clicker(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(reading / 3)));
+    clicker.Start(5);
+    tree->Rescan();
+    const auto rescanStart = Clock::now();
+    // The whole scan may run inside one of these calls, when the selection arrives in wxYield.
+    while (!tree->IsScanning() && !clicker.DialogSeen() && Seconds(rescanStart) < 10)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(1);
+    }
+    PumpWhile([](MonArbo* t) { return t->IsScanning(); }, tree);
+    const auto stoppedAt = Clock::now();
+    clicker.Stop();
+    clicker.Reap();
+    long abortRows = 0;
+    for (int page = 0; page < PageCount; ++page)
+        abortRows += frame->GetListCtrlPanel()->GetChoicebook()->GetList(MusicPage(page))->GetItemCount();
+    // -1: the reading ended before the click could be made.
+    const double abortMs = clicker.Clicked() && abortRows < rows
+                               ? std::chrono::duration<double, std::milli>(stoppedAt - clicker.ClickedAt()).count()
+                               : -1;
+
     const double readerSeconds = double(readers.ru_utime.tv_sec + readers.ru_stime.tv_sec) +
                                  double(readers.ru_utime.tv_usec + readers.ru_stime.tv_usec) / 1e6;
     std::printf("rows %ld fill_seconds %.3f sort_seconds %.3f peak_mb %.1f longest_stall_ms %.0f walk_seconds %.3f "
-                "window_thread_cpu_seconds %.3f reader_cpu_seconds %.3f reader_peak_mb %.1f\n",
+                "window_thread_cpu_seconds %.3f reader_cpu_seconds %.3f reader_peak_mb %.1f abort_ms %.0f abort_rows %ld\n",
                 rows, fill, sort, usage.ru_maxrss / 1024.0, watch.Longest() * 1000, watch.DialogAfter(start),
-                fillThreadSeconds, readerSeconds, readers.ru_maxrss / 1024.0);
+                fillThreadSeconds, readerSeconds, readers.ru_maxrss / 1024.0, abortMs, abortRows);
     std::fflush(stdout);
     _exit(0);  // as the program does: no teardown of the windows
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <taglib/attachedpictureframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
 
 #include "core/list/row_builder.h"
 #include "core/tags/music_file.h"
@@ -89,17 +92,48 @@ TEST(RowBuilder, EachFormatLandsOnItsPageAndOtherFilesOnNone)
     }
 }
 
-TEST(RowBuilder, OneParseMp3RowsAgreeWithTheTagAccessObjectOfEachVersion)
+// The rows are read over a stream of their own (block_read_stream.h); they must show exactly
+// what the tag access objects, reading through TagLib's file stream, show.
+TEST(RowBuilder, RowsAgreeWithTheTagAccessObjectsOfEveryFormat)
 {
-    for (const char* fixture : {"id3v1.mp3", "id3v2.mp3", "id3v1v2.mp3", "notag.mp3", "picture.mp3", "truncated.mp3"})
+    ScratchDir dir;
+    // An MP3 larger than the stream's blocks, whose leading tag spans several of them.
+    const std::string large = dir / "large.mp3";
+    CopyFixture("id3v1v2.mp3", large);
     {
-        SCOPED_TRACE(fixture);
-        const std::string path = FixturePath(fixture);
-        const std::vector<Row> rows = RowsOf(path);
-        ASSERT_EQ(rows.size(), 2u);
-        EXPECT_EQ(Utf8Cells(rows[0].cells), Utf8Cells(CellsThroughFormat(path, 1)));
-        EXPECT_EQ(Utf8Cells(rows[1].cells), Utf8Cells(CellsThroughFormat(path, 0)));
+        TagLib::MPEG::File file(large.c_str(), false);
+        auto* picture = new TagLib::ID3v2::AttachedPictureFrame;
+        picture->setPicture(TagLib::ByteVector(200000, 'p'));
+        file.ID3v2Tag()->removeFrames("TIT2");
+        file.ID3v2Tag()->addFrame(picture);
+        file.ID3v2Tag()->setTitle("After the picture");  // a new frame, after the picture
+        ASSERT_TRUE(file.save(TagLib::MPEG::File::AllTags, TagLib::File::StripNone));
     }
+    ASSERT_GT(ReadFile(large).size(), 200000u);
+    const std::string aac = dir / "tone.aac";
+    CopyFixture("tone.m4a", aac);
+    const std::string paths[] = {
+        FixturePath("id3v1.mp3"),          FixturePath("id3v2.mp3"),     FixturePath("id3v1v2.mp3"),
+        FixturePath("notag.mp3"),          FixturePath("picture.mp3"),   FixturePath("truncated.mp3"),
+        FixturePath("ape-past-end.mp3"),   FixturePath("footer-flag.mp3"), large,
+        FixturePath("tone.flac"),          FixturePath("tone.ogg"),      FixturePath("tone.m4a"),
+        aac,                               FixturePath("truncated.m4a"), FixturePath("cut-page.ogg"),
+        FixturePath("block-past-end.flac"), FixturePath("free-past-end.m4a"), FixturePath("latin1-comment.ogg"),
+        FixturePath("garbage.flac"),       FixturePath("garbage.ogg"),   FixturePath("garbage.m4a"),
+    };
+    for (const std::string& path : paths)
+    {
+        SCOPED_TRACE(path);
+        const std::vector<Row> rows = RowsOf(path);
+        const bool mp3 = path.size() > 4 && path.compare(path.size() - 4, 4, ".mp3") == 0;
+        ASSERT_EQ(rows.size(), mp3 ? 2u : 1u);
+        EXPECT_EQ(Utf8Cells(rows[0].cells), Utf8Cells(CellsThroughFormat(path, 1)));
+        if (mp3)
+        {
+            EXPECT_EQ(Utf8Cells(rows[1].cells), Utf8Cells(CellsThroughFormat(path, 0)));
+        }
+    }
+    EXPECT_EQ(Utf8(RowsOf(large)[0].cells[ColTitle]), "After the picture");
 }
 
 TEST(RowBuilder, UnreadableFilesStillGetARowWithEmptyTagCells)

@@ -100,6 +100,30 @@ TEST(PictureFormat, FromTheStatedType)
     EXPECT_EQ(PictureFormatOfMime(wxS("")), PictureFormat::Unknown);
 }
 
+TEST(PictureFormat, FromTheBytesBeforeTheStatedType)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        std::string bytes;
+        const char* mimeType;
+        PictureFormat format;
+    } cases[] = {
+        {"\xFF\xD8\xFF\xE0rest"s, "", PictureFormat::Jpeg},
+        {"\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR"s, "", PictureFormat::Png},
+        {"GIF89a..."s, "", PictureFormat::Gif},
+        {"GIF87a..."s, "", PictureFormat::Gif},
+        {"BM\x36\x01"s, "", PictureFormat::Bmp},
+        {"\xFF\xD8\xFF\xE0rest"s, "image/png", PictureFormat::Jpeg},  // a wrongly stated type
+        {"\x89PNG\r\n"s, "", PictureFormat::Unknown},                    // cut short
+        {"RIFF....WEBP"s, "image/gif", PictureFormat::Gif},               // bytes unknown: as stated
+        {""s, "", PictureFormat::Unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureFormatOf(EmbeddedPicture{c.bytes, wxString::FromUTF8(c.mimeType)}), c.format)
+            << c.mimeType << " " << c.bytes.size() << " bytes";
+}
+
 TEST(PictureFormat, LargePicturesFitWithinTheLimit)
 {
     const struct

@@ -4,18 +4,18 @@
 #include <cerrno>
 #include <csignal>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/list/reader_messages.h"
 #include "core/list/row_builder.h"
+#include "core/tags/block_read_stream.h"
 
 namespace
 {
@@ -33,43 +33,27 @@ bool SendAll(int socket, std::string_view bytes)
     return true;
 }
 
-// Files whose reading is announced to the kernel while the reader is still on an earlier one.
-// On a cold cache a reader that only reads its current file waits for one disk request at a
-// time; announced files are fetched meanwhile, several at once, so the scan is bound by what
-// the disk delivers. On a warm cache the announcement costs an open and a close.
+// Files opened and announced to the kernel (BlockReadStream::AnnounceReading) while the reader
+// is still on an earlier one, so that a cold cache fetches several at once.
 constexpr size_t kFilesReadAhead = 8;
-// What TagLib reads of a file: its start (the leading tag and the first audio frames) and its
-// end (the trailing tags). A file smaller than both is fetched whole.
-constexpr off_t kHeadBytes = 256 << 10;
-constexpr off_t kTailBytes = 64 << 10;
 
-// Asks the kernel to start fetching the parts of `path` TagLib will read, without waiting for
-// them. Only a regular file is opened: opening a FIFO or a device could block or act.
-void ReadAhead(const std::string& path)
+// A request and, once it is among the next files to read, its file opened.
+struct Request
 {
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return;
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-    {
-        posix_fadvise(fd, 0, kHeadBytes, POSIX_FADV_WILLNEED);
-        if (info.st_size > kHeadBytes)
-        {
-            const off_t tail = std::max(kHeadBytes, info.st_size - kTailBytes);
-            posix_fadvise(fd, tail, info.st_size - tail, POSIX_FADV_WILLNEED);
-        }
-    }
-    close(fd);
-}
+    explicit Request(std::string_view utf8) : path(wxString::FromUTF8(utf8.data(), utf8.size())) {}
 
-bool Answer(int socket, std::string_view request, std::string& message, std::string& answer)
+    void Open() { stream = BlockReadStream::Open(std::string(path.fn_str().data())); }
+
+    wxString path;
+    bool opened = false;
+    std::unique_ptr<BlockReadStream> stream;  // null when the file cannot be opened
+};
+
+bool Answer(int socket, Request& request, std::string& message, std::string& answer)
 {
     answer.clear();
-    ReadFileRows(wxString::FromUTF8(request.data(), request.size()),
-                 [&answer](MusicPage page, const RowCells& cells) { AppendAnswerRow(answer, page, cells); });
+    ReadOpenedFileRows(request.path, request.stream.get(),
+                       [&answer](MusicPage page, const RowCells& cells) { AppendAnswerRow(answer, page, cells); });
     message.clear();
     AppendMessage(message, answer);
     return SendAll(socket, message);
@@ -97,31 +81,37 @@ int ServeRowRequests(int socket)
     if (!SendAll(socket, message))
         return 1;
     std::string received;
-    std::deque<std::string> requests;
-    // Of the requests at the front, how many are announced or being read.
-    size_t announced = 0;
+    std::deque<Request> requests;
     std::string answer;
     size_t offset = 0;
     char buffer[65536];
     for (;;)
     {
-        std::string_view request;
+        std::string_view path;
         bool tooLong = false;
-        while (NextMessage(received, offset, request, tooLong))
-            requests.emplace_back(request);
+        while (NextMessage(received, offset, path, tooLong))
+            requests.emplace_back(path);
         if (tooLong)
             return 1;
         received.erase(0, offset);
         offset = 0;
         while (!requests.empty())
         {
-            const size_t wanted = std::min(requests.size(), kFilesReadAhead + 1);
-            for (announced = std::max<size_t>(announced, 1); announced < wanted; ++announced)
-                ReadAhead(requests[announced]);
+            const size_t ahead = std::min(requests.size(), kFilesReadAhead + 1);
+            for (size_t i = 0; i < ahead; ++i)
+            {
+                Request& request = requests[i];
+                if (request.opened)
+                    continue;
+                request.Open();
+                request.opened = true;
+                // The file in hand is read at once; only those after it are worth announcing.
+                if (i > 0 && request.stream)
+                    request.stream->AnnounceReading();
+            }
             if (!Answer(socket, requests.front(), message, answer))
                 return 1;
             requests.pop_front();
-            --announced;
         }
         const ssize_t got = read(socket, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)

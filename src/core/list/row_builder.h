@@ -24,6 +24,12 @@ RowCells FormatRowCells(const MusicFile& file, const MusicFormat& format);
 // empty; a length that cannot be read shows as "?". Unreadable files still give rows.
 void ReadFileRows(const wxString& path, const RowSink& addRow);
 
+class BlockReadStream;
+
+// The same for a file already opened as `stream` (null: it could not be opened; see
+// BlockReadStream::Open), by a caller that announced it ahead of reading it.
+void ReadOpenedFileRows(const wxString& path, BlockReadStream* stream, const RowSink& addRow);
+
 // The rows ReadFileRows gives for a file whose tags could not be read, without opening it:
 // the name and the folder, empty tag cells and the length "?".
 void UnreadableFileRows(const wxString& path, const RowSink& addRow);

@@ -16,6 +16,23 @@ PictureFormat PictureFormatOfMime(const wxString& mimeType)
     return PictureFormat::Unknown;
 }
 
+PictureFormat PictureFormatOf(const EmbeddedPicture& picture)
+{
+    const std::string& bytes = picture.bytes;
+    const auto startsWith = [&bytes](const char* signature, size_t length) {
+        return bytes.size() >= length && bytes.compare(0, length, signature, length) == 0;
+    };
+    if (startsWith("\xFF\xD8\xFF", 3))
+        return PictureFormat::Jpeg;
+    if (startsWith("\x89PNG\r\n\x1A\n", 8))
+        return PictureFormat::Png;
+    if (startsWith("GIF87a", 6) || startsWith("GIF89a", 6))
+        return PictureFormat::Gif;
+    if (startsWith("BM", 2))
+        return PictureFormat::Bmp;
+    return PictureFormatOfMime(picture.mimeType);
+}
+
 PictureSize FitPictureWithin(PictureSize size, int limit)
 {
     if (size.width <= limit && size.height <= limit)

@@ -26,6 +26,11 @@ enum class PictureFormat
 // "png", "gif" or "bmp" anywhere in it; Unknown for anything else.
 PictureFormat PictureFormatOfMime(const wxString& mimeType);
 
+// The image format a picture is in: what its first bytes show, since tags often state no type
+// (an MP4 cover of the "implicit" kind) or a wrong one; the stated type when the bytes show
+// none of the four.
+PictureFormat PictureFormatOf(const EmbeddedPicture& picture);
+
 struct PictureSize
 {
     int width = 0;

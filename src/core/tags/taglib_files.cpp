@@ -59,6 +59,25 @@ std::unique_ptr<TagLib::MPEG::File> OpenTagLibFile(const wxString& path)
     return std::make_unique<TagLib::MPEG::File>(name.data(), readProperties, readStyle);
 }
 
+template <>
+std::unique_ptr<TagLib::MPEG::File> ParseTagLibStream(TagLib::IOStream& stream)
+{
+    return std::make_unique<TagLib::MPEG::File>(&stream, TagLib::ID3v2::FrameFactory::instance(), readProperties,
+                                                readStyle);
+}
+
+template <>
+std::unique_ptr<TagLib::MP4::File> ParseTagLibStream(TagLib::IOStream& stream)
+{
+    return std::make_unique<TagLib::MP4::File>(&stream, readProperties, readStyle);
+}
+
+template <>
+std::unique_ptr<TagLib::FileRef> ParseTagLibStream(TagLib::IOStream& stream)
+{
+    return std::make_unique<TagLib::FileRef>(&stream, readProperties, readStyle);
+}
+
 std::unique_ptr<TagLib::MPEG::File> OpenMpegTags(const wxString& path)
 {
     const wxCharBuffer name = path.fn_str();

@@ -23,6 +23,18 @@ std::unique_ptr<TagLib::MP4::File> OpenTagLibFile(const wxString& path);
 template <>
 std::unique_ptr<TagLib::FileRef> OpenTagLibFile(const wxString& path);
 
+// The same over a stream the caller keeps open for the life of the object (a BlockReadStream,
+// which has already refused what MayOpenWithTagLib refuses).
+template <class File>
+std::unique_ptr<File> ParseTagLibStream(TagLib::IOStream& stream);
+
+template <>
+std::unique_ptr<TagLib::MPEG::File> ParseTagLibStream(TagLib::IOStream& stream);
+template <>
+std::unique_ptr<TagLib::MP4::File> ParseTagLibStream(TagLib::IOStream& stream);
+template <>
+std::unique_ptr<TagLib::FileRef> ParseTagLibStream(TagLib::IOStream& stream);
+
 // An MP3 file with its tags read but not its audio: saving a tag never needs the audio
 // properties, and reading them is a good part of the cost of opening the file.
 std::unique_ptr<TagLib::MPEG::File> OpenMpegTags(const wxString& path);

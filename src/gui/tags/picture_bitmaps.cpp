@@ -50,7 +50,7 @@ wxBitmap FittedBitmap(wxImage image, int limit)
 wxBitmap EmbeddedPictureBitmap(const EmbeddedPicture& picture, int limit)
 {
     wxBitmapType type = wxBITMAP_TYPE_INVALID;
-    if (picture.IsEmpty() || !HasHandlerFor(PictureFormatOfMime(picture.mimeType), type))
+    if (picture.IsEmpty() || !HasHandlerFor(PictureFormatOf(picture), type))
         return wxNullBitmap;
     // A picture the decoder rejects would otherwise be reported in a message box.
     wxLogNull quiet;
