@@ -118,7 +118,7 @@ TEST_F(ComboPathTest, ClickedCompletionFillsTheFieldWithoutOpeningIt)
     EXPECT_EQ(m_combo->GetValue(), Folder(wxS("Alpha")));
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(list->GetCount(), 0u);
-    Pump(50);
+    ASSERT_TRUE(FlushEvents());
     EXPECT_FALSE(m_tree->IsScanning());
     EXPECT_EQ(m_tree->GetPath(), Folder(wxS("B")));
 }
@@ -158,7 +158,7 @@ TEST_F(ComboPathTest, EnterOpensAnExistingFolderOrPutsTheTreeFolderBack)
         else
         {
             EXPECT_EQ(m_combo->GetValue(), Folder(wxS("B")));
-            Pump(50);
+            ASSERT_TRUE(FlushEvents());
             EXPECT_FALSE(m_tree->IsScanning());
             EXPECT_EQ(m_tree->GetPath(), Folder(wxS("B")));
         }

@@ -10,30 +10,34 @@
 namespace
 {
 
-// A window manager takes the place a program gives a window before it is shown as a wish
-// only: openbox, for one, puts a new window where its own placement rule says, and the
-// window came up at (0,0) whatever the settings held. A move asked for once the window is on
-// the screen is honoured, so the place is asked for again when the window manager has put the
-// window somewhere else. It watches the first move after the window is shown; it lets go at
-// the window's first activation or a moment after it was shown when no such move came (the
-// window manager kept the place), so that the user's own moves stay theirs.
+// A window manager takes the place and size a program gives a window before it is shown as
+// a wish only: openbox, for one, puts a new window where its own placement rule says, and
+// the window came up at (0,0) whatever the settings held; and the toolkit sizes a window
+// before it is shown from the frame sizes of the windows it showed before, so that it may
+// come out a few pixels off once the window manager tells it this window's frame. A move and resize
+// asked for once the window is on the screen are honoured, so they are asked for again
+// whenever the window is moved or resized elsewhere in the moment after it was shown (a few
+// times at most: a window the toolkit will not make that small must not loop). Then it lets
+// go, so that the user's own moves stay theirs.
 class PlaceAfterMapping : public wxEvtHandler
 {
 public:
     // Asks again for the place and size `window` has now.
     explicit PlaceAfterMapping(wxTopLevelWindow* window)
-        : m_window(window), m_place(window->GetPosition()), m_size(window->GetSize()), m_letGoTimer(this)
+        : m_window(window), m_wanted(window->GetRect()), m_letGoTimer(this)
     {
-        m_window->Bind(wxEVT_MOVE, &PlaceAfterMapping::OnMove, this);
         m_window->Bind(wxEVT_SHOW, &PlaceAfterMapping::OnShow, this);
-        m_window->Bind(wxEVT_ACTIVATE, &PlaceAfterMapping::OnActivate, this);
+        m_window->Bind(wxEVT_MOVE, &PlaceAfterMapping::OnMove, this);
+        m_window->Bind(wxEVT_SIZE, &PlaceAfterMapping::OnSize, this);
         m_window->Bind(wxEVT_DESTROY, &PlaceAfterMapping::OnDestroy, this);
         Bind(wxEVT_TIMER, &PlaceAfterMapping::OnLetGoTimer, this);
     }
 
 private:
-    // How long after the window is shown its window manager may still move it.
+    // How long after the window is shown the window manager and the toolkit may still move
+    // and resize it, and how often it is put back in that time.
     static constexpr int kPlacementWaitMs = 2000;
+    static constexpr int kMostCorrections = 3;
 
     void OnShow(wxShowEvent& event)
     {
@@ -45,23 +49,13 @@ private:
     void OnMove(wxMoveEvent& event)
     {
         event.Skip();
-        if (!m_window->IsShownOnScreen())
-            return;
-        wxTopLevelWindow* window = m_window;
-        const wxPoint place = m_place;
-        const wxSize size = m_size;
-        LetGo();  // first: the move below sends a move event of its own
-        // The size too: while the window manager frames the window, the toolkit's idea of its
-        // size passes through the minimum size.
-        if (window->GetPosition() != place)
-            window->SetSize(place.x, place.y, size.x, size.y);
+        PutBack();
     }
 
-    void OnActivate(wxActivateEvent& event)
+    void OnSize(wxSizeEvent& event)
     {
         event.Skip();
-        if (event.GetActive())
-            LetGo();
+        PutBack();
     }
 
     void OnDestroy(wxWindowDestroyEvent& event)
@@ -71,15 +65,28 @@ private:
             LetGo();
     }
 
-    void OnLetGoTimer(wxTimerEvent& event) { LetGo(); }
+    void OnLetGoTimer(wxTimerEvent& event)
+    {
+        PutBack();
+        LetGo();
+    }
+
+    void PutBack()
+    {
+        if (!m_window || !m_window->IsShownOnScreen() || m_window->GetRect() == m_wanted ||
+            m_corrections >= kMostCorrections)
+            return;
+        ++m_corrections;
+        m_window->SetSize(m_wanted);
+    }
 
     void LetGo()
     {
         if (!m_window)
             return;
-        m_window->Unbind(wxEVT_MOVE, &PlaceAfterMapping::OnMove, this);
         m_window->Unbind(wxEVT_SHOW, &PlaceAfterMapping::OnShow, this);
-        m_window->Unbind(wxEVT_ACTIVATE, &PlaceAfterMapping::OnActivate, this);
+        m_window->Unbind(wxEVT_MOVE, &PlaceAfterMapping::OnMove, this);
+        m_window->Unbind(wxEVT_SIZE, &PlaceAfterMapping::OnSize, this);
         m_window->Unbind(wxEVT_DESTROY, &PlaceAfterMapping::OnDestroy, this);
         m_window = nullptr;
         m_letGoTimer.Stop();
@@ -88,8 +95,8 @@ private:
     }
 
     wxTopLevelWindow* m_window;
-    wxPoint m_place;
-    wxSize m_size;
+    wxRect m_wanted;
+    int m_corrections = 0;
     wxTimer m_letGoTimer;
 };
 

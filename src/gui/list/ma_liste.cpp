@@ -18,67 +18,74 @@
 
 wxIMPLEMENT_CLASS(MaListe, wxListCtrl);
 
-wxBEGIN_EVENT_TABLE(MaListe, wxListCtrl) EVT_LIST_ITEM_SELECTED(wxID_ANY, MaListe::OnItemSelectionEvent)
-    EVT_LIST_ITEM_DESELECTED(wxID_ANY, MaListe::OnItemSelectionEvent) EVT_KEY_DOWN(MaListe::OnKeyDown)
-        EVT_KEY_UP(MaListe::OnKeyUp) EVT_LIST_COL_CLICK(wxID_ANY, MaListe::OnColumnClick)
-            EVT_LIST_COL_RIGHT_CLICK(wxID_ANY, MaListe::OnColumnRightClick) EVT_CONTEXT_MENU(MaListe::OnContextMenu)
-                EVT_MENU(ID_LIST_REFRESH, MaListe::OnRefreshCommand)
-                    EVT_MENU(ID_LIST_DELETE_SELECTED, MaListe::OnDeleteCommand)
-                        EVT_MENU(ID_LIST_SELECT_ALL, MaListe::OnSelectAllCommand)
-                            EVT_MENU(ID_LIST_PLAY, MaListe::OnPlayCommand)
-                                EVT_MENU(ID_LIST_ADVANCED_PROPERTIES, MaListe::OnAdvancedPropertiesCommand)
-                                    EVT_MENU_RANGE(ColName, ColPath, MaListe::OnResetColumnCommand)
-                                        EVT_LIST_ITEM_ACTIVATED(wxID_ANY, MaListe::OnItemActivated)
-                                            EVT_LIST_BEGIN_DRAG(wxID_ANY, MaListe::OnBeginDrag) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(MaListe, wxListCtrl)
+    EVT_LIST_ITEM_SELECTED(wxID_ANY, MaListe::OnItemSelectionEvent)
+    EVT_LIST_ITEM_DESELECTED(wxID_ANY, MaListe::OnItemSelectionEvent)
+    EVT_KEY_DOWN(MaListe::OnKeyDown)
+    EVT_KEY_UP(MaListe::OnKeyUp)
+    EVT_LIST_COL_CLICK(wxID_ANY, MaListe::OnColumnClick)
+    EVT_LIST_COL_RIGHT_CLICK(wxID_ANY, MaListe::OnColumnRightClick)
+    EVT_CONTEXT_MENU(MaListe::OnContextMenu)
+    EVT_MENU(ID_LIST_REFRESH, MaListe::OnRefreshCommand)
+    EVT_MENU(ID_LIST_DELETE_SELECTED, MaListe::OnDeleteCommand)
+    EVT_MENU(ID_LIST_SELECT_ALL, MaListe::OnSelectAllCommand)
+    EVT_MENU(ID_LIST_PLAY, MaListe::OnPlayCommand)
+    EVT_MENU(ID_LIST_ADVANCED_PROPERTIES, MaListe::OnAdvancedPropertiesCommand)
+    EVT_MENU_RANGE(ColName, ColPath, MaListe::OnResetColumnCommand)
+    EVT_LIST_ITEM_ACTIVATED(wxID_ANY, MaListe::OnItemActivated)
+    EVT_LIST_BEGIN_DRAG(wxID_ANY, MaListe::OnBeginDrag)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                                                namespace
+namespace
 {
 
-    struct ColumnSpec
+struct ColumnSpec
+{
+    const char* header;
+    const wchar_t* widthKey;
+    int defaultWidth;
+};
+
+// How often a set refresh latch looks whether F5 is still held down.
+constexpr int kRefreshLatchPollMs = 30;
+
+const ColumnSpec kColumns[ColumnCount] = {
+    {wxTRANSLATE("Name"), L"/list/columnsWidth/name", 210},
+    {wxTRANSLATE("Title"), L"/list/columnsWidth/title", 100},
+    {wxTRANSLATE("Artist"), L"/list/columnsWidth/artist", 100},
+    {wxTRANSLATE("Album"), L"/list/columnsWidth/album", 100},
+    {wxTRANSLATE("Year"), L"/list/columnsWidth/year", 55},
+    {wxTRANSLATE("Genre"), L"/list/columnsWidth/genre", 100},
+    {wxTRANSLATE("Track"), L"/list/columnsWidth/track", 55},
+    {wxTRANSLATE("Length"), L"/list/columnsWidth/length", 55},
+    {wxTRANSLATE("Path"), L"/list/columnsWidth/dir", 220},
+};
+
+wxColour BandColour(RowBand band)
+{
+    switch (band)
     {
-        const char* header;
-        const wchar_t* widthKey;
-        int defaultWidth;
-    };
-
-    // How often a set refresh latch looks whether F5 is still held down.
-    constexpr int kRefreshLatchPollMs = 30;
-
-    const ColumnSpec kColumns[ColumnCount] = {
-        {wxTRANSLATE("Name"), L"/list/columnsWidth/name", 210},
-        {wxTRANSLATE("Title"), L"/list/columnsWidth/title", 100},
-        {wxTRANSLATE("Artist"), L"/list/columnsWidth/artist", 100},
-        {wxTRANSLATE("Album"), L"/list/columnsWidth/album", 100},
-        {wxTRANSLATE("Year"), L"/list/columnsWidth/year", 55},
-        {wxTRANSLATE("Genre"), L"/list/columnsWidth/genre", 100},
-        {wxTRANSLATE("Track"), L"/list/columnsWidth/track", 55},
-        {wxTRANSLATE("Length"), L"/list/columnsWidth/length", 55},
-        {wxTRANSLATE("Path"), L"/list/columnsWidth/dir", 220},
-    };
-
-    wxColour BandColour(RowBand band)
-    {
-        switch (band)
-        {
-        case RowBand::Grey: return wxColour(240, 240, 240);
-        case RowBand::LightBlue: return wxColour(206, 235, 253);
-        case RowBand::PaleBlue: return wxColour(230, 248, 254);
-        case RowBand::White: break;
-        }
-        return wxColour(255, 255, 255);
+    case RowBand::Grey: return wxColour(240, 240, 240);
+    case RowBand::LightBlue: return wxColour(206, 235, 253);
+    case RowBand::PaleBlue: return wxColour(230, 248, 254);
+    case RowBand::White: break;
     }
+    return wxColour(255, 255, 255);
+}
 
-    // Turns the list's own selection events off while code changes the control's selection.
-    class SelectionEventsOff
-    {
-    public:
-        explicit SelectionEventsOff(bool& flag) : m_flag(flag), m_saved(flag) { m_flag = false; }
-        ~SelectionEventsOff() { m_flag = m_saved; }
+// Turns the list's own selection events off while code changes the control's selection.
+class SelectionEventsOff
+{
+public:
+    explicit SelectionEventsOff(bool& flag) : m_flag(flag), m_saved(flag) { m_flag = false; }
+    ~SelectionEventsOff() { m_flag = m_saved; }
 
-    private:
-        bool& m_flag;
-        bool m_saved;
-    };
+private:
+    bool& m_flag;
+    bool m_saved;
+};
 
 }  // namespace
 

@@ -41,6 +41,8 @@ public:
     // Asks the running scan, if any, to stop; what it found so far is listed.
     void CancelScan();
     bool IsScanning() const { return static_cast<bool>(m_scan); }
+    // The "Please wait" window shown while a walk runs, with its Cancel button.
+    WaitPopup* GetWaitPopup() const { return m_waitPopup; }
 
     // Copies the files named in `droppedText` into `folder` on a worker, behind the
     // cancellable progress window; at the end the failures are reported and the tree is read
