@@ -83,13 +83,29 @@ std::vector<wxString> NameSplitter::Words(const wxString& baseName) const
     return words;
 }
 
+namespace
+{
+// "%1" to "%99", at index 1 to 99: made once, not for every template of every file.
+const std::vector<wxString>& WordTokens()
+{
+    static const std::vector<wxString> tokens = [] {
+        std::vector<wxString> made(100);
+        for (int k = 1; k <= 99; ++k)
+            made[size_t(k)] = wxString::Format(wxS("%%%d"), k);
+        return made;
+    }();
+    return tokens;
+}
+}  // namespace
+
 wxString FillWordTokens(const wxString& templateText, const std::vector<wxString>& words)
 {
     wxString filled = templateText;
     if (filled.find(wxUniChar('%')) == wxString::npos)
         return filled;
-    for (int k = 99; k >= 1; --k)
-        filled.Replace(wxString::Format(wxS("%%%d"), k), size_t(k) <= words.size() ? words[k - 1] : wxString());
+    const std::vector<wxString>& tokens = WordTokens();
+    for (size_t k = 99; k >= 1; --k)
+        filled.Replace(tokens[k], k <= words.size() ? words[k - 1] : wxString());
     return filled;
 }
 
