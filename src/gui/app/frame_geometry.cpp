@@ -132,10 +132,10 @@ void RestoreFrameGeometry(wxTopLevelWindow* window)
     switch (PlanGeometry(stored, screen))
     {
     case GeometryAction::Maximize: window->Maximize(); break;
-    case GeometryAction::Centre:
-        window->Centre(wxBOTH);
-        new PlaceAfterMapping(window);
-        break;
+    // Centred, the window keeps its own size, which the toolkit makes up only once the window
+    // manager has framed it: putting back the size it had before would fight that, and the
+    // window managers seen keep a centred window where it was put.
+    case GeometryAction::Centre: window->Centre(wxBOTH); break;
     case GeometryAction::Place:
         window->SetSize(static_cast<int>(stored.x), static_cast<int>(stored.y), static_cast<int>(stored.width),
                         static_cast<int>(stored.height));
