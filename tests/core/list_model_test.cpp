@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "core/app/file_name_encoding.h"
 #include "core/list/music_list_model.h"
+#include "core/list/packed_row.h"
 #include "core/list/twin_rows.h"
 
 namespace
@@ -231,4 +233,34 @@ TEST(ListModelCells, TextThatIsNoCharacterIsStoredAsAReplacement)
     EXPECT_EQ(model.GetCell(0, ColArtist), wxS("xy"));
     EXPECT_EQ(model.GetCell(0, ColAlbum), cells[ColAlbum]);
     EXPECT_EQ(model.GetCellUtf8(0, ColAlbum), std::string_view("\xF0\x9F\x8E\xB5\xC3\xA9\xE6\x97\xA5"));
+}
+
+// A cell reads back as the toolkit's strict UTF-8 reads it, and a cell that is not UTF-8 (a
+// file name's own bytes) as the file-name converter reads it.
+TEST(ListModelCells, DecodeAsTheToolkitDoes)
+{
+    const char* const cases[] = {"plain",           "Caf\xC3\xA9",      "\xE6\x97\xA5\xF0\x9F\x8E\xB5", "\xEF\xBF\xBF",
+                                 "Caf\xE9",         "\xC0\xAF",         "\xED\xA0\x80",                 "\xF4\x90\x80\x80",
+                                 "\xE6\x97",        "\x80x",            "\xF0\x8F\xBF\xBF",             "a\xE0\x9F\xBF",
+                                 "\xF5\x80\x80\x80", "\xC2\xC2\xA9",    "\xE2\x82\xAC!",                "\xF0\x9F\x8E"};
+    for (const char* bytes : cases)
+    {
+        MusicListModel model;
+        model.AppendPackedRow(std::string(bytes) + std::string(ColumnCount - 1, kPackedCellSeparator));
+        const wxString asUtf8 = wxString::FromUTF8(bytes);
+        const wxString expected = asUtf8.empty() ? wxString(bytes, LosslessFileNameConv()) : asUtf8;
+        EXPECT_EQ(model.GetCell(0, ColName), expected) << bytes;
+    }
+}
+
+TEST(ListModelCells, ACellSetAtEitherEndOfTheRowLeavesTheOthers)
+{
+    MusicListModel model = ModelOf({Row(wxS("/m/A"), wxS("a.mp3"), wxS("Title"))});
+    const RowCells before = model.GetRow(0);
+    ASSERT_TRUE(model.SetCell(0, ColName, wxString::FromUTF8("b\xC3\xA9.mp3")));
+    ASSERT_TRUE(model.SetCell(0, ColPath, wxS("/m/B")));
+    RowCells expected = before;
+    expected[ColName] = wxString::FromUTF8("b\xC3\xA9.mp3");
+    expected[ColPath] = wxS("/m/B");
+    EXPECT_EQ(model.GetRow(0), expected);
 }

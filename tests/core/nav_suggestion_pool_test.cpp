@@ -131,3 +131,38 @@ TEST(SuggestionPool, ManyRemovalsTurnIntoARebuildInOrdinalOrder)
         EXPECT_TRUE(next.additions.empty() && next.removals.empty() && !next.rebuild) << "nothing is left pending";
     }
 }
+
+TEST(SuggestionPool, AListLongerThanTheMostShownHoldsTheFirstTexts)
+{
+    SuggestionPool pool(3);
+    for (const wxChar* text : {wxS("d"), wxS("b"), wxS("e"), wxS("a")})
+        pool.Add(text);
+    SuggestionPool::Update update = pool.TakeUpdate(0);
+    EXPECT_TRUE(update.rebuild);
+    EXPECT_EQ(update.texts, (std::vector<wxString>{wxS("a"), wxS("b"), wxS("d")}));
+
+    pool.Add(wxS("f"));
+    pool.Add(wxS("a"));
+    update = pool.TakeUpdate(3);
+    EXPECT_FALSE(update.rebuild) << "a text past the first three, and a second source of a shown one";
+    EXPECT_TRUE(update.additions.empty() && update.removals.empty());
+
+    pool.Add(wxS("c"));
+    update = pool.TakeUpdate(3);
+    EXPECT_TRUE(update.rebuild);
+    EXPECT_EQ(update.texts, (std::vector<wxString>{wxS("a"), wxS("b"), wxS("c")}));
+
+    // Back to three texts: all of them listed, then changes go one by one again.
+    for (const wxChar* text : {wxS("d"), wxS("e"), wxS("f")})
+        pool.Withdraw(text);
+    pool.Withdraw(wxS("b"));
+    update = pool.TakeUpdate(3);
+    EXPECT_TRUE(update.rebuild);
+    EXPECT_EQ(update.texts, (std::vector<wxString>{wxS("a"), wxS("c")}));
+    EXPECT_EQ(pool.CountOf(wxS("a")), 2);
+
+    pool.Add(wxS("b"));
+    update = pool.TakeUpdate(2);
+    EXPECT_FALSE(update.rebuild);
+    EXPECT_EQ(update.additions, std::vector<wxString>{wxS("b")});
+}

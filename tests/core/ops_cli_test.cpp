@@ -2,7 +2,6 @@
 // fixtures, with a settings file of their own.
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,61 +14,10 @@
 
 #include "core/app/config.h"
 #include "ops_test_support.h"
-
-extern char** environ;
+#include "support/cli_run.h"
 
 namespace
 {
-
-struct CliRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Drain(int fd)
-{
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, size_t(got));
-    ::close(fd);
-    return text;
-}
-
-// Runs kestrel-cli with `args`; stdout and stderr go to files, so a long output cannot block.
-// `stdoutPath` replaces the file stdout goes to.
-CliRun RunCli(const ScratchFolder& scratch, const std::vector<wxString>& args, const char* stdoutPath = nullptr)
-{
-    std::vector<std::string> argv{KESTREL_CLI};
-    for (const wxString& a : args)
-        argv.push_back(a.utf8_str().data());
-    std::vector<char*> pointers;
-    for (std::string& a : argv)
-        pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-
-    const std::string outPath = (scratch / wxS("cli.out")).utf8_str().data();
-    const std::string errPath = (scratch / wxS("cli.err")).utf8_str().data();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath ? stdoutPath : outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    CliRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, KESTREL_CLI, &actions, nullptr, pointers.data(), environ) == 0)
-    {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = Drain(::open(outPath.c_str(), O_RDONLY));
-    run.err = Drain(::open(errPath.c_str(), O_RDONLY));
-    return run;
-}
 
 std::string Utf8(const wxString& s)
 {
@@ -125,12 +73,14 @@ protected:
 
     CliRun Run(const std::vector<wxString>& args, const char* stdoutPath = nullptr)
     {
-        return RunCli(m_work, args, stdoutPath);
+        std::vector<std::string> utf8;
+        for (const wxString& arg : args)
+            utf8.push_back(Utf8(arg));
+        return RunCli(utf8, stdoutPath ? stdoutPath : std::string());
     }
     wxString In(const wchar_t* name) const { return m_in + wxS("/") + name; }
 
     ScratchFolder m_scratch;
-    ScratchFolder m_work;  // the output files of each run
     wxString m_in;
     wxString m_out;
 };

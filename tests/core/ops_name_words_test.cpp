@@ -102,6 +102,10 @@ TEST(SplitIntoWords, FillsTheTemplateTokensWithTheWords)
         {L"", L"a_b", L""},
         {L"Fixed", L"a_b", L"Fixed"},
         {L"%1 %1", L"Дорога_道", L"Дорога Дорога"},
+        // A word that holds a token: a lower one is replaced in turn, a higher one was passed.
+        {L"%2", L"a_%1", L"a"},
+        {L"%1", L"%2_b", L"%2"},
+        {L"%11", L"w1_w2_w3_w4_w5_w6_w7_w8_w9_w10_x%1%10", L"xw1w10"},
     };
     const NameSplitter splitter(SeparatorPattern(wxS("_")));
     for (const FillCase& c : cases)

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <wx/string.h>
 
+#include "support/cli_run.h"
 #include "support/scratch_folder.h"
 
 namespace tagtest
@@ -144,39 +145,4 @@ inline int RunInChild(const std::function<int()>& body, bool unprivileged = fals
     return WEXITSTATUS(status);
 }
 
-#ifdef KESTREL_CLI
-struct CliRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the build's kestrel-cli in the C locale, so that its UTF-8 output owes nothing to
-// the locale. A run still going after two minutes is ended (status -1): a hang fails the test.
-inline CliRun RunCli(const std::vector<std::string>& args)
-{
-    ScratchDir capture;
-    const std::string outPath = capture / "out";
-    const std::string errPath = capture / "err";
-    CliRun run;
-    run.status = RunInChild([&] {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-            return 126;
-        setenv("LC_ALL", "C", 1);
-        alarm(120);  // kept across exec
-        std::vector<char*> argv = {const_cast<char*>(KESTREL_CLI)};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(KESTREL_CLI, argv.data());
-        return 127;
-    });
-    run.out = ReadFile(outPath);
-    run.err = ReadFile(errPath);
-    return run;
-}
-#endif
 }  // namespace tagtest

@@ -182,8 +182,10 @@ TEST_F(BookOrganize, NothingStartsWithoutPatternSelectionOrFolder)
 // 100 then, is closed all the same.
 TEST_F(BookOrganize, CancelClosesTheProgressWindow)
 {
-    for (int i = 0; i < 30; ++i)
-        AddMusic("notag.mp3", wxString::Format(wxS("x/%02d.mp3"), i));
+    // Enough files that the worker is far from the last one when the Cancel arrives.
+    constexpr size_t kFiles = 100;
+    for (size_t i = 0; i < kFiles; ++i)
+        AddMusic("notag.mp3", wxString::Format(wxS("x/%03zu.mp3"), i));
     Prepare(wxS("%3"));
     m_pickedFolder = m_destination;
 
@@ -203,6 +205,6 @@ TEST_F(BookOrganize, CancelClosesTheProgressWindow)
     wxTEST_DIALOG(cancelAtOnce(), ExpectProgressWindow());
 
     EXPECT_FALSE(ProgressWindowShown());
-    EXPECT_LE(FilesBelow(m_destination), 30u);
+    EXPECT_LT(FilesBelow(m_destination), kFiles) << "the run went on to its end";
     EXPECT_TRUE(m_frame->IsEnabled()) << "the windows the progress window disabled work again";
 }

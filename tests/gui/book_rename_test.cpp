@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include "book_test_support.h"
+#include "busy_cursor_watch.h"
 #include "gui/list/check_list_ctrl.h"
 #include "gui/ops/book_ids.h"
 #include "gui/ops/modal_frame.h"
@@ -212,4 +213,21 @@ TEST_F(BookRename, EveryWayOfClosingGivesTheMainWindowBack)
             EXPECT_TRUE(m_frame->IsEnabled());
         }
     EXPECT_TRUE(wxFileExists(m_none));
+}
+
+TEST_F(BookRename, TheBusyCursorShowsWhileTheApplyPassRenames)
+{
+    SetPattern(wxS("%5 - %2 - %1"));
+    SelectNamed(PageMp3V1, {L"a.mp3"});
+    ShowListPage(PageMp3V1);
+    RenamePreview* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    BusyCursorWatch watch;
+
+    ClickPreviewButton(preview->GetWindow(), ID_PREVIEW_RENAME_OK);
+
+    EXPECT_TRUE(wxFileExists(m_music + wxS("/03 - V1 Artist - V1 Title.mp3")));
+    EXPECT_EQ(watch.Steps(), 1) << "one rename";
+    EXPECT_EQ(watch.BusySteps(), 1);
+    EXPECT_FALSE(wxIsBusy()) << "the usual cursor once the pass is over";
 }

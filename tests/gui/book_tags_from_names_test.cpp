@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "book_test_support.h"
+#include "busy_cursor_watch.h"
 #include "gui/list/check_list_ctrl.h"
 #include "gui/ops/book_ids.h"
 #include "gui/ops/generate_page.h"
@@ -166,4 +167,19 @@ TEST_F(BookTagsFromNames, AFlacFileGetsItsOneTagAndNothingSelectedIsReported)
     EXPECT_EQ(stored[TagField::Artist], wxS("Band"));
     EXPECT_EQ(stored[TagField::Album], wxS("Live Band"));
     EXPECT_EQ(RowTags(PageFlac, 0), stored);
+}
+
+TEST_F(BookTagsFromNames, TheBusyCursorShowsWhileTheApplyPassWrites)
+{
+    SelectNamed(PageMp3V2, {L"Left_-_Alone.mp3", L"Queen_-_Bicycle Race.mp3"});
+    ShowListPage(PageMp3V2);
+    TagsFromNamesPreview* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    BusyCursorWatch watch;
+
+    PressOk(preview->GetWindow());
+
+    EXPECT_GT(watch.Steps(), 0) << "the tags were written";
+    EXPECT_EQ(watch.BusySteps(), watch.Steps());
+    EXPECT_FALSE(wxIsBusy()) << "the usual cursor once the pass is over";
 }

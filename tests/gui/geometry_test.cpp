@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <wx/config.h>
 #include <wx/settings.h>
 #include <wx/splitter.h>
@@ -24,6 +26,57 @@ void StoreGeometry(bool maximized, long width, long height, long x, long y)
 wxSize Screen()
 {
     return wxSize(wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y));
+}
+
+// Waits until the window manager shows `window` framed at `expected` (its frame included),
+// as the user sees it; the toolkit's own idea of the place comes before the window manager's.
+// The place must be exact; the size may be off by a few pixels of frame: the toolkit sizes a
+// new window with the frame of the windows it showed before, and in a process that showed
+// other kinds of windows first (the test program) it keeps a few pixels of difference.
+::testing::AssertionResult PlacedAt(const wxTopLevelWindow& window, const wxRect& expected)
+{
+    constexpr int kFrameSlack = 8;
+    ManagedPlacement placement;
+    auto placed = [&] {
+        placement = PlacementOf(window);
+        const wxRect& r = placement.outer;
+        return placement.known && r.GetPosition() == expected.GetPosition() &&
+               std::abs(r.width - expected.width) <= kFrameSlack && std::abs(r.height - expected.height) <= kFrameSlack;
+    };
+    if (PumpUntil(placed))
+        return ::testing::AssertionSuccess();
+    const wxRect& r = placement.outer;
+    return ::testing::AssertionFailure() << "the window manager shows the window at " << r.x << "," << r.y << " "
+                                         << r.width << "x" << r.height << (placement.known ? "" : " (not framed)")
+                                         << "; the toolkit believes " << window.GetPosition().x << ","
+                                         << window.GetPosition().y << " " << window.GetSize().x << "x"
+                                         << window.GetSize().y;
+}
+
+// Waits until the window manager shows `window` centred on the screen, within the part of its
+// frame the toolkit leaves out when it centres.
+::testing::AssertionResult CentredOnScreen(const wxTopLevelWindow& window)
+{
+    constexpr int kFrameSlack = 32;
+    ManagedPlacement placement;
+    auto centred = [&] {
+        placement = PlacementOf(window);
+        const wxRect& r = placement.outer;
+        return placement.known && std::abs(r.x - (Screen().x - r.GetRight() - 1)) <= kFrameSlack &&
+               std::abs(r.y - (Screen().y - r.GetBottom() - 1)) <= kFrameSlack;
+    };
+    if (PumpUntil(centred))
+        return ::testing::AssertionSuccess();
+    const wxRect& r = placement.outer;
+    return ::testing::AssertionFailure() << "the window manager shows the window at " << r.x << "," << r.y << " "
+                                         << r.width << "x" << r.height << ", not centred";
+}
+
+::testing::AssertionResult MaximisedOnScreen(const wxTopLevelWindow& window)
+{
+    if (PumpUntil([&] { return PlacementOf(window).maximized; }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window manager does not show the window maximised";
 }
 
 }  // namespace
@@ -72,35 +125,31 @@ protected:
 
 TEST_F(GeometryTest, StoredPlaceAndSizeAreRestored)
 {
-    StoreGeometry(false, 800, 600, 100, 50);
-    Kestrel__Frame* frame = MakeFrame();
-    RestoreFrameGeometry(frame);
-    frame->Show();
-    EXPECT_TRUE(PumpUntil([&] { return frame->GetScreenPosition() == wxPoint(100, 50); }))
-        << frame->GetScreenPosition().x << "," << frame->GetScreenPosition().y;
-    EXPECT_EQ(frame->GetSize(), wxSize(800, 600));
+    // Heights well above what the window's contents need: GTK gives no window less.
+    for (const wxRect& stored : {wxRect(100, 50, 800, 660), wxRect(300, 200, 900, 650), wxRect(450, 300, 760, 680)})
+    {
+        StoreGeometry(false, stored.width, stored.height, stored.x, stored.y);
+        EXPECT_TRUE(PlacedAt(*ShowFrame(), stored));
+        Command(ID_MENU_QUIT);
+        EXPECT_EQ(ConfigReadLong(wxS("/app/frameX"), -1), stored.x) << "stored again as shown";
+        EXPECT_EQ(ConfigReadLong(wxS("/app/frameY"), -1), stored.y);
+    }
 }
 
 TEST_F(GeometryTest, SizeLargerThanScreenIsCentredAtOwnSize)
 {
     StoreGeometry(false, Screen().x + 1, 600, 0, 0);
-    Kestrel__Frame* frame = MakeFrame();
-    const wxSize ownSize = frame->GetSize();
-    RestoreFrameGeometry(frame);
-    frame->Show();
-    const wxPoint centred((Screen().x - ownSize.x) / 2, (Screen().y - ownSize.y) / 2);
-    EXPECT_TRUE(PumpUntil([&] { return frame->GetScreenPosition() == centred; }))
-        << frame->GetScreenPosition().x << "," << frame->GetScreenPosition().y;
-    EXPECT_EQ(frame->GetSize(), ownSize);
-    EXPECT_FALSE(frame->IsMaximized());
+    ShowFrame();
+    EXPECT_TRUE(CentredOnScreen(*m_frame));
+    EXPECT_LT(m_frame->GetSize().x, Screen().x) << "the window's own size, not the stored one";
+    EXPECT_FALSE(PlacementOf(*m_frame).maximized);
 }
 
 TEST_F(GeometryTest, CloseStoresPlaceSizeAndSashForTheNextStart)
 {
-    Kestrel__Frame* frame = MakeFrame();
-    frame->SetSize(40, 30, 900, 650);
-    frame->Show();
-    ASSERT_TRUE(PumpUntil([&] { return frame->GetScreenPosition() == wxPoint(40, 30); }));
+    StoreGeometry(false, 900, 650, 300, 200);
+    Kestrel__Frame* frame = ShowFrame();
+    ASSERT_TRUE(PlacedAt(*frame, wxRect(300, 200, 900, 650)));
     frame->GetSplitter()->SetSashPosition(400);
 
     Command(ID_MENU_QUIT);
@@ -108,17 +157,14 @@ TEST_F(GeometryTest, CloseStoresPlaceSizeAndSashForTheNextStart)
     EXPECT_FALSE(ConfigReadBool(wxS("/app/frameMaximized"), true));
     EXPECT_EQ(ConfigReadLong(wxS("/app/frameWidth"), -1), 900);
     EXPECT_EQ(ConfigReadLong(wxS("/app/frameHeight"), -1), 650);
-    EXPECT_EQ(ConfigReadLong(wxS("/app/frameX"), -1), 40);
-    EXPECT_EQ(ConfigReadLong(wxS("/app/frameY"), -1), 30);
+    EXPECT_EQ(ConfigReadLong(wxS("/app/frameX"), -1), 300);
+    EXPECT_EQ(ConfigReadLong(wxS("/app/frameY"), -1), 200);
     EXPECT_EQ(ConfigReadLong(wxS("/tree/splitter"), -1), 400);
 
     // A fresh store, as the next process sees the file.
     PrivateSettings::Reopen();
-    Kestrel__Frame* next = MakeFrame();
-    RestoreFrameGeometry(next);
-    next->Show();
-    EXPECT_TRUE(PumpUntil([&] { return next->GetScreenPosition() == wxPoint(40, 30); }));
-    EXPECT_EQ(next->GetSize(), wxSize(900, 650));
+    Kestrel__Frame* next = ShowFrame();
+    EXPECT_TRUE(PlacedAt(*next, wxRect(300, 200, 900, 650)));
     EXPECT_EQ(next->GetSplitter()->GetSashPosition(), 400);
 }
 
@@ -158,10 +204,8 @@ TEST_F(GeometryTest, MaximisedWindowIsMaximisedAgainAfterClose)
     {
         SCOPED_TRACE(c.x);
         StoreGeometry(c.maximized, 800, 600, c.x, 10);
-        Kestrel__Frame* frame = MakeFrame();
-        RestoreFrameGeometry(frame);
-        frame->Show();
-        EXPECT_TRUE(PumpUntil([&] { return frame->IsMaximized(); }));
+        Kestrel__Frame* frame = ShowFrame();
+        EXPECT_TRUE(MaximisedOnScreen(*frame));
         const wxSize maximisedSize = frame->GetSize();
         frame->Close();
         EXPECT_TRUE(ConfigReadBool(wxS("/app/frameMaximized"), false));

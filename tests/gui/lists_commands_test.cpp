@@ -1,12 +1,15 @@
 // Commands of the music lists on real windows: deleting rows (never files), sorting by a
-// header click, the row menu's states, column widths, and the refresh latch.
+// header click, the row menu's states, column widths, and the header as it is drawn.
 
 #include <memory>
 
 #include <wx/menu.h>
+#include <wx/app.h>
+#include <wx/uiaction.h>
 
 #include "core/app/config.h"
 #include "lists_test_support.h"
+#include "support/screen_picture.h"
 
 class ListsCommands : public ListsTest
 {
@@ -208,34 +211,71 @@ TEST_F(ListsCommands, ColumnWidthsAreStoredResetAndReadBack)
     EXPECT_EQ(v2.GetColumnWidth(ColName), 210);
 }
 
-TEST_F(ListsCommands, RefreshLatchRescansOncePerKeyPress)
+// What the user sees of the header: "Reset column" must redraw it with the new widths, not
+// only change the widths the list holds. Serial: the header is photographed on the screen.
+class ListHeaderSerial : public ListsCommands
 {
-    int rescans = 0;
-    Lists().SetRescanHandler([&rescans] { ++rescans; });
+protected:
+    // The column header: the list's child at its top; the rows' window sits below it.
+    static wxWindow* HeaderOf(MaListe& list)
+    {
+        for (wxWindow* child : list.GetChildren())
+            if (child->GetPosition().y == 0 && child->GetSize().y < list.GetSize().y / 2)
+                return child;
+        return nullptr;
+    }
+};
+
+TEST_F(ListHeaderSerial, ResetColumnRedrawsTheHeader)
+{
     MaListe& v2 = List(PageMp3V2);
+    wxWindow* header = HeaderOf(v2);
+    ASSERT_NE(header, nullptr);
+    m_frame->Raise();
+    int paints = 0;
+    header->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    auto redrawn = [&] {
+        const int before = paints;
+        header->Refresh();
+        header->Update();
+        return PumpUntil([&] { return paints > before; });
+    };
+    v2.SetColumnWidth(ColTitle, 321);
+    ASSERT_TRUE(redrawn());
+    const wxImage wide = PictureOnScreen(*header);
 
-    // A held-down F5 repeats its key-down events.
-    SendKey(v2, wxEVT_KEY_DOWN, WXK_F5);
-    SendKey(v2, wxEVT_KEY_DOWN, WXK_F5);
-    wxCommandEvent refresh(wxEVT_MENU, ID_LIST_REFRESH);
-    v2.GetEventHandler()->ProcessEvent(refresh);
-    EXPECT_EQ(rescans, 1);
-    EXPECT_TRUE(v2.IsRefreshLatched());
+    // A right click on the Title header, and the menu's only item, "Reset column", chosen
+    // with the keyboard once the menu is open.
+    const int paintsBefore = paints;
+    bool menuOpened = false;
+    v2.Bind(wxEVT_MENU_OPEN, [&menuOpened](wxMenuEvent& event) {
+        event.Skip();
+        if (menuOpened)
+            return;
+        menuOpened = true;
+        wxTheApp->CallAfter([] {
+            wxUIActionSimulator keyboard;
+            keyboard.Char(WXK_DOWN);
+            keyboard.Char(WXK_RETURN);
+        });
+    });
+    wxUIActionSimulator mouse;
+    ASSERT_TRUE(mouse.MouseMove(header->ClientToScreen(wxPoint(v2.GetColumnWidth(ColName) + 20, header->GetSize().y / 2))));
+    Pump(50);
+    ASSERT_TRUE(mouse.MouseClick(wxMOUSE_BTN_RIGHT));
+    ASSERT_TRUE(PumpUntil([&] { return v2.GetColumnWidth(ColTitle) == 100; })) << "the menu did not reset the column";
+    EXPECT_TRUE(menuOpened);
+    // Drawn at least where the menu was.
+    ASSERT_TRUE(PumpUntil([&] { return paints > paintsBefore; }));
+    ASSERT_TRUE(FlushEvents());
+    const wxImage shown = PictureOnScreen(*header);
 
-    // While latched, the other keys do nothing either.
-    v2.SelectRow(0);
-    SendKey(v2, wxEVT_KEY_DOWN, WXK_DELETE);
-    EXPECT_EQ(v2.GetItemCount(), 5);
-
-    // A release anywhere in the program ends the latch, as the main window's does.
-    wxKeyEvent release(wxEVT_KEY_UP);
-    release.SetEventObject(m_frame);
-    m_frame->GetEventHandler()->ProcessEvent(release);
-    EXPECT_FALSE(v2.IsRefreshLatched());
-
-    SendKey(v2, wxEVT_KEY_DOWN, WXK_F5);
-    EXPECT_EQ(rescans, 2);
-    SendKey(v2, wxEVT_KEY_UP, WXK_F5);
-    v2.GetEventHandler()->ProcessEvent(refresh);
-    EXPECT_EQ(rescans, 3) << "the Edit menu's refresh after a release";
+    // Drawn from scratch, the header looks the same: it shows the new widths.
+    ASSERT_TRUE(redrawn());
+    const wxImage anew = PictureOnScreen(*header);
+    EXPECT_TRUE(SamePixels(shown, anew)) << "the header still shows the old widths";
+    EXPECT_FALSE(SamePixels(anew, wide)) << "a reset column changes what the header shows";
 }

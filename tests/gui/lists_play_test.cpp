@@ -1,12 +1,40 @@
 // Playing the selected rows: the playlist written to the temporary folder and the exact
 // command line the player receives, with a fake player that records its arguments.
 
+#include <set>
+
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/msgdlg.h>
 #include <wx/tokenzr.h>
 
 #include "core/app/config.h"
 #include "lists_test_support.h"
+
+namespace
+{
+
+// The process ids of this process's children, zombies included, from every thread's list.
+std::set<long> ChildProcesses()
+{
+    std::set<long> children;
+    wxDir threads(wxS("/proc/self/task"));
+    wxString thread;
+    for (bool more = threads.GetFirst(&thread, wxString(), wxDIR_DIRS); more; more = threads.GetNext(&thread))
+    {
+        wxString text;
+        wxFFile(wxS("/proc/self/task/") + thread + wxS("/children")).ReadAll(&text);
+        for (const wxString& word : wxStringTokenize(text, wxS(" \n")))
+        {
+            long pid = 0;
+            if (word.ToLong(&pid))
+                children.insert(pid);
+        }
+    }
+    return children;
+}
+
+}  // namespace
 
 class ListsPlay : public ListsTest
 {
@@ -118,7 +146,10 @@ TEST_F(ListsPlay, APlayerThatCannotStartIsReported)
 
 TEST_F(ListsPlay, NothingSelectedPlaysNothing)
 {
+    // A started player is a child process from the moment Play() returns, exited or not:
+    // nothing to wait for.
+    const std::set<long> before = ChildProcesses();
     EXPECT_FALSE(List(PageMp3V2).Play());
-    Pump(100);
+    EXPECT_EQ(ChildProcesses(), before) << "a player was started";
     EXPECT_FALSE(wxFileExists(m_record));
 }

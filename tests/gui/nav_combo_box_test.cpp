@@ -143,3 +143,20 @@ TEST_F(ComboBoxTest, ClearEmptiesListAndPoolButNotTheText)
     Pump(3 * ComboBoxTimer::kDelayMs);
     EXPECT_EQ(combo->GetCount(), 0u) << "a change pending before the clear must not come back";
 }
+
+TEST_F(ComboBoxTest, AHugeSelectionListsTheFirstValuesOnly)
+{
+    ComboBox* combo = MakeCombo();
+    const std::vector<wxString> values = Values(kMostSuggestionsShown + 500, L"value %05zu");
+    for (const wxString& value : values)
+        combo->AddSuggestion(value);
+    WaitForBatch();
+    EXPECT_EQ(Listed(combo), std::vector<wxString>(values.begin(), values.begin() + kMostSuggestionsShown));
+    EXPECT_EQ(combo->SuggestionCount(values.back()), 1) << "the pool keeps every value";
+
+    for (size_t i = 0; i < 600; ++i)
+        combo->WithdrawSuggestion(values[i]);
+    WaitForBatch();
+    EXPECT_EQ(Listed(combo), std::vector<wxString>(values.begin() + 600, values.end()));
+}
+

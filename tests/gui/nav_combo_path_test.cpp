@@ -1,9 +1,11 @@
 #include "nav_tree_fixture.h"
 
 #include <wx/popupwin.h>
+#include <wx/uiaction.h>
 
 #include "core/nav/folder_history_store.h"
 #include "gui/nav/completion_list.h"
+#include "support/key_press.h"
 
 namespace
 {
@@ -116,7 +118,7 @@ TEST_F(ComboPathTest, ClickedCompletionFillsTheFieldWithoutOpeningIt)
     EXPECT_EQ(m_combo->GetValue(), Folder(wxS("Alpha")));
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(list->GetCount(), 0u);
-    Pump(50);
+    ASSERT_TRUE(FlushEvents());
     EXPECT_FALSE(m_tree->IsScanning());
     EXPECT_EQ(m_tree->GetPath(), Folder(wxS("B")));
 }
@@ -156,9 +158,40 @@ TEST_F(ComboPathTest, EnterOpensAnExistingFolderOrPutsTheTreeFolderBack)
         else
         {
             EXPECT_EQ(m_combo->GetValue(), Folder(wxS("B")));
-            Pump(50);
+            ASSERT_TRUE(FlushEvents());
             EXPECT_FALSE(m_tree->IsScanning());
             EXPECT_EQ(m_tree->GetPath(), Folder(wxS("B")));
         }
     }
+}
+
+// A real click on a completion, then a real key: the key adds to the path instead of
+// replacing it. Serial: the mouse and the keyboard go through the X server.
+using ComboPathSerial = ComboPathTest;
+
+TEST_F(ComboPathSerial, AfterAClickedCompletionTheNextKeyAddsToThePath)
+{
+    MakeWindow();
+    ASSERT_TRUE(FocusAsUser(m_combo));
+    ASSERT_TRUE(PumpUntil([this] { return m_combo->GetCompletionPopup() != nullptr; }));
+    Type(m_root + wxS("/Al"));
+    ASSERT_EQ(Completions(), std::vector<wxString>{Folder(wxS("Alpha"))});
+    completionList* list = m_combo->GetCompletionList();
+    ASSERT_TRUE(PumpUntil([&] { return list->IsShownOnScreen() && list->HitTest(wxPoint(10, 5)) == 0; }));
+
+    wxUIActionSimulator mouse;
+    ASSERT_TRUE(mouse.MouseMove(list->ClientToScreen(wxPoint(10, 5))));
+    Pump(50);
+    ASSERT_TRUE(mouse.MouseClick());
+    ASSERT_TRUE(PumpUntil([&] { return m_combo->GetValue() == Folder(wxS("Alpha")); })) << m_combo->GetValue();
+    ASSERT_TRUE(FlushEvents());
+
+    long from = 0;
+    long to = 0;
+    static_cast<wxTextEntry*>(m_combo)->GetSelection(&from, &to);
+    EXPECT_EQ(from, to) << "nothing is selected";
+    EXPECT_EQ(m_combo->GetInsertionPoint(), m_combo->GetLastPosition()) << "the caret is after the text";
+
+    ASSERT_TRUE(::PressKey('/'));
+    EXPECT_TRUE(PumpUntil([&] { return m_combo->GetValue() == Folder(wxS("Alpha/")); })) << m_combo->GetValue();
 }

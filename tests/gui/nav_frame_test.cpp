@@ -139,7 +139,7 @@ TEST_F(NavFrameTest, StartFolderIsSelectedWithoutScanningOrHistory)
     m_frame->SelectFolder(Folder(wxS("A/Sub")));
     EXPECT_EQ(m_tree->GetPath(), Folder(wxS("A/Sub")));
     EXPECT_EQ(m_combo->GetValue(), Folder(wxS("A/Sub")));
-    Pump(100);
+    ASSERT_TRUE(FlushEvents());
     EXPECT_EQ(m_scansDone, 0);
     EXPECT_FALSE(m_tree->IsScanning());
     EXPECT_TRUE(HistoryMenu().first.empty());

@@ -56,7 +56,7 @@ TEST_F(NavTreeTest, RescanReadsTheDiskAgainWithoutTouchingTheHistory)
     EXPECT_EQ(Rows(PageMp3V2), 2);
     EXPECT_EQ(m_tree->GetPath(), Folder(wxS("A")));
     EXPECT_EQ(LoadFolderHistory(), History({Folder(wxS("A"))}, 1));
-    Pump(50);
+    ASSERT_TRUE(FlushEvents());
     EXPECT_EQ(m_historyEvents, 1);
 }
 
@@ -89,7 +89,7 @@ TEST_F(NavTreeTest, RescanAskedDuringAScanWaitsUntilThatScanIsShown)
     EXPECT_EQ(m_scansDone, 0);
 
     WaitForScans(2);
-    Pump(200);
+    ASSERT_TRUE(FlushEvents());
     EXPECT_EQ(m_scansDone, 2) << "both requests are served by one scan after the running one";
     EXPECT_FALSE(m_tree->IsScanning());
     EXPECT_EQ(Rows(PageMp3V2), 2) << "each file listed once";
@@ -162,13 +162,14 @@ TEST_F(NavTreeTest, StartSelectsTheLastFolderWithoutScanning)
         ConfigWriteString(wxS("/tree/path"), Folder(c.lastFolder));
         MakeWindow();
         EXPECT_EQ(m_tree->GetPath() == Folder(c.lastFolder), c.selected) << m_tree->GetPath().utf8_string();
-        Pump(100);
+        ASSERT_TRUE(FlushEvents());
         EXPECT_FALSE(m_tree->IsScanning());
         EXPECT_EQ(m_scansDone, 0);
         EXPECT_EQ(Rows(PageFlac), 0);
         EXPECT_FALSE(ConfigStore()->Exists(wxS("/tree/history/path1")));
-        m_frame->Destroy();
+        wxWindow* frame = m_frame;
         m_frame = nullptr;
-        Pump(20);
+        frame->Destroy();
+        ASSERT_TRUE(PumpUntil([frame] { return !wxTopLevelWindows.Find(frame); }));
     }
 }

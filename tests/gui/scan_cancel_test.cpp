@@ -1,10 +1,18 @@
 // Ending a folder scan early: Cancel stops the walk quickly and what was found is listed;
 // a scan whose owner went away posts nothing.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
 #include <wx/button.h>
+#include <wx/uiaction.h>
 
 #include "gui/list/scan_thread.h"
 #include "gui/list/wait_popup.h"
+#include "gui/nav/mon_arbo.h"
 #include "lists_test_support.h"
 
 class ScanCancel : public FrameTest
@@ -48,47 +56,81 @@ TEST_F(ScanCancel, ACancelledWalkEntersNoFolderAndLooksAtOneMoreFile)
     EXPECT_EQ(full->GetPaths().size(), m_total);
 }
 
-TEST_F(ScanCancel, ThePopupsCancelButtonStopsTheScanAndItsFindingsAreListed)
+// A library whose walk takes seconds however fast the machine is: a chain of nested folders
+// almost as deep as a path may be, with many files at its bottom (every look at one of them
+// goes down the whole path again), and music files beside the chain, which the walk reaches
+// only after it (sub-folders first). A walk stopped in the chain finds at most one of them.
+class ScanCancelSerial : public ScanCancel
 {
-    Kestrel__Frame* frame = MakeFrame();
-    ScanDoneCatcher owner;
-    std::shared_ptr<ScanJob> job;
-    auto* popup = new WaitPopup(frame, [&job] {
-        if (job)
-            job->Cancel();
-    });
-    popup->ShowCentred();
-    EXPECT_TRUE(popup->IsShown());
+protected:
+    static constexpr int kDepth = 1800;  // "d/" each: 3,600 bytes of a path's 4,096
+    static constexpr int kDeepFiles = 4000;
+    static constexpr int kMusicFiles = 10;
 
-    job = StartScan(m_music, true, &owner);
+    void MakeSlowLibrary(const wxString& root)
+    {
+        for (int file = 0; file < kMusicFiles; ++file)
+            AddMusic(root, "notag.mp3", wxString::Format(wxS("song%02d.mp3"), file));
+        int folder = open(root.utf8_string().c_str(), O_DIRECTORY | O_RDONLY);
+        ASSERT_GE(folder, 0);
+        for (int level = 0; level < kDepth; ++level)
+        {
+            ASSERT_EQ(mkdirat(folder, "d", 0700), 0) << "level " << level;
+            const int inner = openat(folder, "d", O_DIRECTORY | O_RDONLY);
+            close(folder);
+            folder = inner;
+            ASSERT_GE(folder, 0);
+        }
+        for (int file = 0; file < kDeepFiles; ++file)
+        {
+            const int fd = openat(folder, ("n" + std::to_string(file)).c_str(), O_CREAT | O_WRONLY, 0600);
+            ASSERT_GE(fd, 0);
+            close(fd);
+        }
+        close(folder);
+    }
+};
+
+TEST_F(ScanCancelSerial, ThePopupsCancelButtonStopsTheWalkAndItsFindingsAreListed)
+{
+    const wxString library = m_scratch + wxS("/slow");
+    ASSERT_TRUE(wxFileName::Mkdir(library, 0700));
+    MakeSlowLibrary(library);
+    ShowFrame();
+    m_frame->Raise();
+
+    Tree().SetPath(library);  // a click on the folder
+    ASSERT_TRUE(Tree().IsScanning());
+    WaitPopup* popup = Tree().GetWaitPopup();
     auto* cancel = wxDynamicCast(popup->FindWindow(WaitPopup::ID_CANCEL_SCAN), wxButton);
     ASSERT_NE(cancel, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, WaitPopup::ID_CANCEL_SCAN);
-    click.SetEventObject(cancel);
-    cancel->GetEventHandler()->ProcessEvent(click);
-    EXPECT_TRUE(job->IsCancelled());
+    ASSERT_TRUE(PumpUntil([&] { return cancel->IsShownOnScreen(); }));
+    wxUIActionSimulator mouse;
+    ASSERT_TRUE(mouse.MouseMove(cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2));
+    Pump(50);
+    ASSERT_TRUE(Tree().IsScanning()) << "the walk ended before the click: make the library slower";
+    ASSERT_TRUE(mouse.MouseClick());
+    WaitForScans(1);
 
-    // The walk may have finished before the click; either way the scan ends and exactly
-    // what it found is shown.
-    ASSERT_TRUE(PumpUntil([&] { return owner.done > 0; }));
-    popup->Hide();
-    FillLists(Lists(), job->GetPaths());
-    long rows = 0;
-    for (MusicPage page : {PageMp3V2, PageFlac, PageOgg, PageMp4})
-        rows += List(page).GetItemCount();
-    EXPECT_EQ(size_t(rows), job->GetPaths().size());
-    EXPECT_LE(job->GetPaths().size(), m_total);
-
-    popup->Destroy();
+    // Stopped in the chain: the music files beside it were hardly looked at, and what was
+    // found is listed.
+    const long listed = List(PageMp3V2).GetItemCount();
+    EXPECT_LE(listed, 1) << "the walk went on to its end";
+    EXPECT_EQ(List(PageMp3V1).GetItemCount(), listed);
+    EXPECT_FALSE(popup->IsShown());
 }
 
 TEST_F(ScanCancel, AScanWhoseOwnerIsGoneStaysSilent)
 {
     ScanDoneCatcher owner;
-    std::shared_ptr<ScanJob> job = StartScan(m_music, true, &owner);
+    auto job = std::make_shared<ScanJob>(m_music, true, &owner);
+    // Forgotten before the worker starts: a walk this small could end, and post its end,
+    // before a forget that came after the start.
     job->ForgetOwner();
-    // The worker holds the other reference until it has ended.
+    ASSERT_EQ((new ScanThread(job))->Run(), wxTHREAD_NO_ERROR);
+    // The worker holds the other reference until it has ended, and posts before that.
     ASSERT_TRUE(PumpUntil([&] { return job.use_count() == 1; }));
-    Pump(50);
+    ASSERT_TRUE(FlushEvents());
     EXPECT_EQ(owner.done, 0);
+    EXPECT_EQ(job->GetPaths().size(), m_total) << "the walk itself ran";
 }

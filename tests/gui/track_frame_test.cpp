@@ -9,6 +9,7 @@
 #include <wx/config.h>
 
 #include "book_test_support.h"
+#include "busy_cursor_watch.h"
 #include "gui/ops/book_ids.h"
 #include "gui/ops/track_frame.h"
 
@@ -220,4 +221,19 @@ TEST_F(TrackNumbering, AFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(TrackCells(PageMp3V2), "1 7 3 1 2 3 ") << "the row shows what the file holds";
     EXPECT_TRUE(List(PageMp3V2).GetModel().IsMarkedFailed(RowOfPath(PageMp3V2, m_mp3[1])));
     EXPECT_FALSE(List(PageMp3V2).GetModel().IsMarkedFailed(RowOfPath(PageMp3V2, m_mp3[0])));
+}
+
+TEST_F(TrackNumbering, TheBusyCursorShowsWhileTheNumbersAreWritten)
+{
+    Start();
+    SelectAllMp3();
+    TrackFrame* frame = OpenTrackFrame();
+    ASSERT_NE(frame, nullptr);
+    BusyCursorWatch watch;
+
+    Press(frame, ID_TRACK_GENERATE);
+
+    EXPECT_GT(watch.Steps(), 0) << "the numbers were written";
+    EXPECT_EQ(watch.BusySteps(), watch.Steps());
+    EXPECT_FALSE(wxIsBusy()) << "the usual cursor once the run is over";
 }

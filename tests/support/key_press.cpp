@@ -1,6 +1,5 @@
 #include "support/key_press.h"
 
-#include <wx/eventfilter.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
@@ -10,29 +9,6 @@
 namespace
 {
 
-// Counts the releases of one key that reach any window of the program.
-class ReleaseCounter : public wxEventFilter
-{
-public:
-    explicit ReleaseCounter(int key) : m_key(key) { wxEvtHandler::AddFilter(this); }
-    ~ReleaseCounter() override { wxEvtHandler::RemoveFilter(this); }
-    ReleaseCounter(const ReleaseCounter&) = delete;
-    ReleaseCounter& operator=(const ReleaseCounter&) = delete;
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_KEY_UP && static_cast<wxKeyEvent&>(event).GetKeyCode() == m_key)
-            ++m_releases;
-        return Event_Skip;
-    }
-
-    int Releases() const { return m_releases; }
-
-private:
-    int m_key;
-    int m_releases = 0;
-};
-
 bool HasFocusIn(const wxWindow* target)
 {
     const wxWindow* focus = wxWindow::FindFocus();
@@ -40,6 +16,24 @@ bool HasFocusIn(const wxWindow* target)
 }
 
 }  // namespace
+
+KeyEventCounter::KeyEventCounter(int key) : m_key(key)
+{
+    wxEvtHandler::AddFilter(this);
+}
+
+KeyEventCounter::~KeyEventCounter()
+{
+    wxEvtHandler::RemoveFilter(this);
+}
+
+int KeyEventCounter::FilterEvent(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if ((type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP) && static_cast<wxKeyEvent&>(event).GetKeyCode() == m_key)
+        ++(type == wxEVT_KEY_DOWN ? m_downs : m_releases);
+    return Event_Skip;
+}
 
 ::testing::AssertionResult FocusAsUser(wxWindow* target)
 {
@@ -56,7 +50,7 @@ bool HasFocusIn(const wxWindow* target)
 
 ::testing::AssertionResult PressKey(int key, int modifiers)
 {
-    ReleaseCounter releases(key);
+    KeyEventCounter releases(key);
     wxUIActionSimulator simulator;
     if (!simulator.Char(key, modifiers))
         return ::testing::AssertionFailure() << "the X server took no key press (XTEST missing?)";

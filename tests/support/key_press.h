@@ -4,8 +4,30 @@
 // alone, as any other test's window could take the keys.
 
 #include <gtest/gtest.h>
+#include <wx/eventfilter.h>
 
 class wxWindow;
+
+// Counts the presses (key-downs, a held key's repeats included) and releases of one key that
+// reach any window of the program while it lives.
+class KeyEventCounter : public wxEventFilter
+{
+public:
+    explicit KeyEventCounter(int key);
+    ~KeyEventCounter() override;
+    KeyEventCounter(const KeyEventCounter&) = delete;
+    KeyEventCounter& operator=(const KeyEventCounter&) = delete;
+
+    int FilterEvent(wxEvent& event) override;
+
+    int Downs() const { return m_downs; }
+    int Releases() const { return m_releases; }
+
+private:
+    int m_key;
+    int m_downs = 0;
+    int m_releases = 0;
+};
 
 // Gives `target` the keyboard focus (activating its top-level window first) and waits until
 // the program has it there, `target` itself or a window inside it.

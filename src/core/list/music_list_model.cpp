@@ -9,14 +9,57 @@
 namespace
 {
 
+// The number of bytes after `lead` in a sequence it starts; 0 for a byte that starts none.
+// The sequences the toolkit's UTF-8 reading accepts, no more and no fewer, so that a cell
+// reads as it always did.
+int Utf8Tail(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 1;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 2;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 3;
+    return 0;
+}
+
+// Decodes in one pass (the previews read every cell of tens of thousands of rows); false at
+// the first sequence that is not UTF-8.
+bool DecodeUtf8(std::string_view text, std::wstring& wide)
+{
+    wide.reserve(text.size());
+    for (size_t i = 0; i < text.size();)
+    {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        if (lead < 0x80)
+        {
+            wide += wchar_t(lead);
+            continue;
+        }
+        const int tail = Utf8Tail(lead);
+        if (tail == 0 || text.size() - i < size_t(tail))
+            return false;
+        unsigned long code = lead & (0x3F >> tail);
+        for (int k = 0; k < tail; ++k)
+        {
+            const auto next = static_cast<unsigned char>(text[i++]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        wide += wchar_t(code);
+    }
+    return true;
+}
+
 wxString FromUtf8(std::string_view text)
 {
-    const wxString decoded = wxString::FromUTF8(text.data(), text.size());
+    std::wstring wide;
+    if (DecodeUtf8(text, wide))
+        return wxString(wide);
     // A cell is not UTF-8 where it holds a file name that is not: its bytes were packed as
     // they are (see utf8_append.h), and the file-name converter gives back the same name.
-    if (decoded.empty() && !text.empty())
-        return wxString(text.data(), LosslessFileNameConv(), text.size());
-    return decoded;
+    return wxString(text.data(), LosslessFileNameConv(), text.size());
 }
 
 bool IsBlue(RowBand band)
@@ -73,9 +116,7 @@ bool MusicListModel::SetCell(long row, int column, const wxString& text)
 {
     if (row < 0 || row >= GetRowCount() || column < 0 || column >= ColumnCount)
         return false;
-    RowCells cells = GetRow(row);
-    cells[column] = text;
-    m_rows[row] = PackRow(cells);
+    ReplacePackedCell(m_rows[row], column, text);
     if (column == ColPath)
         RecolourFrom(row, true);
     return true;

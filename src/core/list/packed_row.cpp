@@ -2,24 +2,31 @@
 
 #include "core/list/utf8_append.h"
 
+namespace
+{
+// Encodes straight from the wide text: the fill packs every row of a large library, and one
+// conversion buffer per cell was a noticeable part of it.
+void AppendPackedCell(std::string& out, const wxString& cell)
+{
+    const wchar_t* units = cell.wc_str();
+    for (size_t i = 0; i < cell.length(); ++i)
+    {
+        const wchar_t unit = units[i];
+        if (unit > 0 && unit < 0x80)
+            out += char(unit);  // most tag text: no call per character
+        else if (unit != 0)
+            AppendUtf8(out, unit);
+    }
+}
+}  // namespace
+
 void AppendPackedRow(std::string& out, const RowCells& cells)
 {
-    // Encodes straight from the wide text: the fill packs every row of a large library, and
-    // one conversion buffer per cell was a noticeable part of it.
     for (int column = 0; column < ColumnCount; ++column)
     {
         if (column > 0)
             out += kPackedCellSeparator;
-        const wxString& cell = cells[column];
-        const wchar_t* units = cell.wc_str();
-        for (size_t i = 0; i < cell.length(); ++i)
-        {
-            const wchar_t unit = units[i];
-            if (unit > 0 && unit < 0x80)
-                out += char(unit);  // most tag text: no call per character
-            else if (unit != 0)
-                AppendUtf8(out, unit);
-        }
+        AppendPackedCell(out, cells[column]);
     }
 }
 
@@ -32,6 +39,16 @@ std::string PackRow(const RowCells& cells)
     packed.reserve(length + length / 4);
     AppendPackedRow(packed, cells);
     return packed;
+}
+
+void ReplacePackedCell(std::string& packed, int column, const wxString& text)
+{
+    const std::string_view old = PackedCell(packed, column);
+    if (old.data() == nullptr)
+        return;  // a row with fewer cells
+    std::string cell;
+    AppendPackedCell(cell, text);
+    packed.replace(size_t(old.data() - packed.data()), old.size(), cell);
 }
 
 std::string_view PackedCell(std::string_view packed, int column)

@@ -18,3 +18,6 @@ std::string PackRow(const RowCells& cells);
 
 // One cell of a packed row; empty past the last cell.
 std::string_view PackedCell(std::string_view packed, int column);
+
+// Puts `text` into one cell of a packed row of all nine cells, the others left as they are.
+void ReplacePackedCell(std::string& packed, int column, const wxString& text);

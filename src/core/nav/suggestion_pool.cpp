@@ -1,5 +1,7 @@
 #include "core/nav/suggestion_pool.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -48,6 +50,8 @@ void SuggestionPool::Clear()
     m_counts.clear();
     m_additions.clear();
     m_removals.clear();
+    m_cutShown.clear();
+    m_cut = false;
 }
 
 int SuggestionPool::CountOf(const wxString& text) const
@@ -57,9 +61,34 @@ int SuggestionPool::CountOf(const wxString& text) const
     return it == m_counts.end() ? 0 : it->second;
 }
 
+SuggestionPool::Update SuggestionPool::TakeCutUpdate()
+{
+    std::vector<wxString> first;
+    first.reserve(std::min(m_counts.size(), m_mostShown));
+    for (auto it = m_counts.begin(); it != m_counts.end() && first.size() < m_mostShown; ++it)
+        first.push_back(it->first);
+    Update update;
+    // Changes to texts past the first ones leave the list as it is.
+    if (!m_cut || first != m_cutShown)
+    {
+        update.rebuild = true;
+        update.texts = first;
+    }
+    m_cut = m_counts.size() > m_mostShown;
+    m_cutShown = m_cut ? std::move(first) : std::vector<wxString>();
+    return update;
+}
+
 SuggestionPool::Update SuggestionPool::TakeUpdate(size_t shown)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    if (m_cut || m_counts.size() > m_mostShown)
+    {
+        Update update = TakeCutUpdate();
+        m_removals.clear();
+        m_additions.clear();
+        return update;
+    }
     Update update;
     update.rebuild = RebuildIsCheaper(shown, m_removals.size());
     if (update.rebuild)

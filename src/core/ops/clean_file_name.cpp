@@ -57,14 +57,14 @@ void CleanFileName(wxString& text, const wxString& replacement)
 {
     // One pass gives the same result as folding first and replacing second, because no folded
     // letter is forbidden and the replacement text is never folded.
-    wxString cleaned;
+    std::wstring cleaned;
     cleaned.reserve(text.length());
     for (wxUniChar c : text)
     {
         if (IsForbiddenNameChar(c))
-            cleaned += replacement;
+            cleaned += replacement.wc_str();
         else
-            cleaned += FoldAccent(c);
+            cleaned += wchar_t(FoldAccent(c).GetValue());
     }
-    text.swap(cleaned);
+    text = cleaned;
 }

@@ -83,13 +83,55 @@ std::vector<wxString> NameSplitter::Words(const wxString& baseName) const
     return words;
 }
 
+namespace
+{
+// "%1" to "%99", at index 1 to 99: made once, not for every template of every file.
+const std::vector<wxString>& WordTokens()
+{
+    static const std::vector<wxString> tokens = [] {
+        std::vector<wxString> made(100);
+        for (int k = 1; k <= 99; ++k)
+            made[size_t(k)] = wxString::Format(wxS("%%%d"), k);
+        return made;
+    }();
+    return tokens;
+}
+
+int DigitAt(const wxString& text, size_t at)
+{
+    if (at >= text.length())
+        return -1;
+    const wxUniChar c = text[at];
+    return c >= wxUniChar('0') && c <= wxUniChar('9') ? int(c.GetValue() - '0') : -1;
+}
+
+// The highest k, at most `limit`, whose token "%k" the text holds; 0 when none. A token is a
+// percent sign and the digits of k, which never start with 0.
+size_t HighestTokenIn(const wxString& text, size_t limit)
+{
+    size_t highest = 0;
+    for (size_t at = text.find(wxUniChar('%')); at != wxString::npos; at = text.find(wxUniChar('%'), at + 1))
+    {
+        const int first = DigitAt(text, at + 1);
+        if (first <= 0)
+            continue;
+        const int second = DigitAt(text, at + 2);
+        for (const int k : {first, second < 0 ? 0 : first * 10 + second})
+            if (size_t(k) <= limit && size_t(k) > highest)
+                highest = size_t(k);
+    }
+    return highest;
+}
+}  // namespace
+
 wxString FillWordTokens(const wxString& templateText, const std::vector<wxString>& words)
 {
+    // As replacing "%99" down to "%1" in turn would, with only the tokens the text holds: a
+    // word may bring in a token, which a later (lower) step replaces.
     wxString filled = templateText;
-    if (filled.find(wxUniChar('%')) == wxString::npos)
-        return filled;
-    for (int k = 99; k >= 1; --k)
-        filled.Replace(wxString::Format(wxS("%%%d"), k), size_t(k) <= words.size() ? words[k - 1] : wxString());
+    const std::vector<wxString>& tokens = WordTokens();
+    for (size_t k = HighestTokenIn(filled, 99); k >= 1; k = HighestTokenIn(filled, k - 1))
+        filled.Replace(tokens[k], k <= words.size() ? words[k - 1] : wxString());
     return filled;
 }
 

@@ -11,6 +11,8 @@
 
 #include <wx/intl.h>
 
+#include "core/tags/save_io.h"
+
 namespace
 {
 
@@ -63,6 +65,8 @@ TransferResult RenameNoReplace(const wxString& from, const wxString& to, const R
         struct stat info;
         return ::lstat(source, &info) == 0 ? Done() : RenameFailure(errno);
     }
+    // Announced as a save announces its steps (save_io.h), so that a test can watch a pass.
+    saveio::BeforeWrite(1);
     int error = calls.renameNoReplace(source, target) == 0 ? 0 : errno;
     if (error == EINVAL || error == ENOSYS || error == ENOTSUP)
         error = LinkThenUnlink(source, target);

@@ -47,14 +47,17 @@ wxString FormatTrackNumber(const wxString& trackCell, const wxString& trackForma
 
 wxString BuildNewFileName(const RowCells& cells, const RenameSettings& settings)
 {
-    std::vector<PatternToken> tokens;
-    for (const TokenColumn& t : kTokens)
-    {
-        const wxString& cell = cells[t.column];
-        tokens.push_back({t.token, t.column == ColTrack ? FormatTrackNumber(cell, settings.trackFormat)
-                                                        : WithoutTrailingBlanks(cell)});
-    }
-    wxString name = SubstituteTokens(settings.pattern, tokens);
+    static const std::vector<wxString> tokens = [] {
+        std::vector<wxString> texts;
+        for (const TokenColumn& t : kTokens)
+            texts.push_back(t.token);
+        return texts;
+    }();
+    wxString name = SubstituteTokens(settings.pattern, tokens, [&](size_t i) {
+        const wxString& cell = cells[kTokens[i].column];
+        return kTokens[i].column == ColTrack ? FormatTrackNumber(cell, settings.trackFormat)
+                                             : WithoutTrailingBlanks(cell);
+    });
     // A slash would put the file into another folder.
     name.Replace(wxS("\""), settings.replacement);
     name.Replace(wxS("/"), settings.replacement);

@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "core/tags/save_journal.h"
 #include "core/tags/unreadable_files.h"
 
 namespace
@@ -34,6 +35,7 @@ TagWriteResult CopyInFile(const wxString& path, TagCopyDirection direction, cons
 std::vector<TagWriteResult> CopyTags(const std::vector<wxString>& paths, TagCopyDirection direction,
                                      const TagCopyOptions& options)
 {
+    const JournalReuse oneJournalFile;
     std::vector<TagWriteResult> results;
     results.reserve(paths.size());
     for (const wxString& path : paths)

@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "core/tags/save_journal.h"
 #include "core/tags/unreadable_files.h"
 
 wxString TagFieldPlaceholder(TagField field)
@@ -59,6 +60,7 @@ TagWriteResult SaveTagEditInFile(const wxString& path, int tagVersion, const Tag
 
 std::vector<TagWriteResult> SaveTagEdit(const std::vector<wxString>& paths, int tagVersion, const TagEdit& edit)
 {
+    const JournalReuse oneJournalFile;
     std::vector<TagWriteResult> results;
     results.reserve(paths.size());
     for (const wxString& path : paths)

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "core/ops/tag_passes.h"
+#include "core/tags/save_journal.h"
 
 namespace
 {
@@ -16,8 +17,9 @@ TagWriteResult WriteGeneratedTag(const wxString& path, int tagVersion, const Tag
     if (!format)
         return FailedWrite(path, tagVersion, _("Not a supported music file."));
     // What the tag holds now decides "only blank fields": a field filled since the list was
-    // read is kept too.
-    const TagEdit edit = GeneratedTagEdit(generated, ReadTagValues(*format), options);
+    // read is kept too. Without that option the save needs no reading of the file beforehand.
+    const TagValues current = options.onlyBlankFields ? ReadTagValues(*format) : TagValues();
+    const TagEdit edit = GeneratedTagEdit(generated, current, options);
     return planOnly ? PlanTagEditInto(*format, path, edit) : SaveTagEditInto(*format, path, tagVersion, edit);
 }
 
@@ -73,6 +75,7 @@ std::vector<std::vector<TagWriteResult>> ApplyGeneratedTags(const std::vector<Ge
                                                             const std::vector<bool>& checked,
                                                             const GenerateOptions& options)
 {
+    const JournalReuse oneJournalFile;
     std::vector<std::vector<TagWriteResult>> results(rows.size());
     for (size_t i = 0; i < rows.size() && i < checked.size(); ++i)
         if (checked[i])

@@ -1,6 +1,7 @@
 #pragma once
 // The "%1"-style pattern tokens of organize, rename and their live previews.
 
+#include <functional>
 #include <vector>
 
 #include <wx/string.h>
@@ -15,3 +16,8 @@ struct PatternToken
 // each step working on the text produced so far: a token that a value brings in is replaced by
 // a later step, never by an earlier one. Text that matches no token is copied unchanged.
 wxString SubstituteTokens(const wxString& pattern, const std::vector<PatternToken>& tokens);
+
+// The same, with the value of token i made by valueOf(i) only when the text holds the token at
+// that step: a pattern uses few of the tokens, and a row's values cost a copy each.
+wxString SubstituteTokens(const wxString& pattern, const std::vector<wxString>& tokens,
+                          const std::function<wxString(size_t)>& valueOf);

@@ -2,6 +2,7 @@
 
 #include "core/ops/tag_passes.h"
 #include "core/ops/tag_save.h"
+#include "core/tags/save_journal.h"
 
 std::vector<int> PlanTrackNumbers(const std::vector<wxString>& folders, int start, bool restartPerFolder)
 {
@@ -23,6 +24,7 @@ std::vector<std::vector<TagWriteResult>> NumberTracks(const std::vector<wxString
     for (const wxString& path : paths)
         folders.push_back(MusicFile(path).GetDirectory());
     const std::vector<int> numbers = PlanTrackNumbers(folders, options.start, options.restartPerFolder);
+    const JournalReuse oneJournalFile;
     std::vector<std::vector<TagWriteResult>> results(paths.size());
     for (size_t i = 0; i < paths.size() && i < numbers.size(); ++i)
     {

@@ -8,7 +8,7 @@
 #include "core/tags/taglib_files.h"
 
 MpegFormat::MpegFormat(const wxString& path, TagLib::MPEG::File::TagTypes kind)
-    : TagLibFormat(path), m_kind(kind), m_file(OpenMpegTags(path))
+    : TagLibFormat(path), m_kind(kind)
 {
 }
 
@@ -32,7 +32,7 @@ bool MpegFormat::TagOnDisk() const
 const TagLib::AudioProperties* MpegFormat::Audio() const
 {
     if (!m_audio && IsOpen())
-        m_audio = ReadMpegAudio(*m_file);
+        m_audio = m_regionOnly ? ReadMpegAudio(*OpenMpegTags(Path())) : ReadMpegAudio(*m_file);
     return m_audio.get();
 }
 
@@ -81,10 +81,19 @@ std::unique_ptr<TagLibFormat> MpegFormat::OpenSameKind(const wxString& path) con
     return std::unique_ptr<TagLibFormat>(new MpegFormat(path, m_kind));
 }
 
-void MpegFormat::Reopen()
+void MpegFormat::Parse()
 {
     m_audio.reset();
     m_file = OpenMpegTags(Path());
+    m_regionOnly = false;
+}
+
+bool MpegFormat::ParseRegion(const std::string& region)
+{
+    m_audio.reset();
+    m_file = OpenMpegBytes(region);
+    m_regionOnly = true;
+    return true;
 }
 
 void MpegFormat::TakeFileFrom(TagLibFormat& other)
@@ -92,6 +101,7 @@ void MpegFormat::TakeFileFrom(TagLibFormat& other)
     auto& same = static_cast<MpegFormat&>(other);
     m_file = std::move(same.m_file);
     m_audio = std::move(same.m_audio);
+    m_regionOnly = same.m_regionOnly;
 }
 
 wxString MpegFormat::UnreadTagData(const ContainerLayout& layout)

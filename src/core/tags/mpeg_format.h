@@ -30,7 +30,8 @@ protected:
     // The bytes from the first to the last MPEG frame.
     long long AudioPayloadSize() const override;
     std::unique_ptr<TagLibFormat> OpenSameKind(const wxString& path) const override;
-    void Reopen() override;
+    void Parse() override;
+    bool ParseRegion(const std::string& region) override;
     void TakeFileFrom(TagLibFormat& other) override;
     wxString UnreadTagData(const ContainerLayout& layout) override;
     TagSnapshot Snapshot() override;
@@ -45,4 +46,7 @@ private:
     // Read from m_file on first use: showing the length and checking a saved copy need it,
     // saving a tag does not.
     mutable std::unique_ptr<TagLib::MPEG::Properties> m_audio;
+    // Whether m_file holds only the region of the tag (ParseRegion), whose audio is in the
+    // file on disk.
+    bool m_regionOnly = false;
 };

@@ -226,6 +226,12 @@ bool RewriteThroughCopy(const SaveTarget& target, const TagRewrite& rewrite, wxS
 }
 }  // namespace
 
+bool TagWriter::CheckRegion(const std::string&, wxString& why)
+{
+    why = wxGetTranslation(wxS("The tag could not be saved; the file was left as it was."));
+    return false;
+}
+
 wxString RewriteObstacle(const wxString& path)
 {
     char resolved[PATH_MAX];
@@ -262,8 +268,14 @@ bool RewriteFileSafely(const wxString& path, const TagRewrite& rewrite, wxString
     if (const std::optional<TagOverwrite> overwrite = writer->SameSizeWrite();
         overwrite && MissesTheAudio(*overwrite, target.layout))
     {
-        const OverwriteOutcome outcome = OverwriteSameSize(
-            target.path, *overwrite, target.identity, [&] { return writer->Check(name, error); }, error);
+        // The region is read back from the file, through the descriptor the lock holds.
+        const auto check = [&] {
+            std::string region(overwrite->bytes.size(), '\0');
+            if (saveio::ReadAt(target.lock.Fd(), &region[0], region.size(), static_cast<off_t>(overwrite->offset)) != 0)
+                return false;
+            return writer->CheckRegion(region, error);
+        };
+        const OverwriteOutcome outcome = OverwriteSameSize(target.path, *overwrite, target.identity, check, error);
         if (outcome == OverwriteOutcome::Written)
             checked = std::move(writer);
         if (outcome != OverwriteOutcome::NotEligible)

@@ -38,6 +38,11 @@ public:
     // Whether the file at `written`, read back, holds exactly the changed tag (every field,
     // not only the changed ones) and TagLib's view of the original audio; false with `why`.
     virtual bool Check(const wxString& written, wxString& why) = 0;
+    // After the overwrite SameSizeWrite offered: whether `region`, the overwritten bytes read
+    // back from the file, holds exactly the changed tag; false with `why`. Every byte outside
+    // the region is the file's own, so the audio needs no check. A writer that offers an
+    // overwrite must answer this.
+    virtual bool CheckRegion(const std::string& region, wxString& why);
     // The bytes of the fields of the changed tag: a save may grow the file by these and the
     // format's padding, no more.
     virtual uint64_t TagBytes() const = 0;

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -53,6 +55,80 @@ uint64_t GetNumber(const char* in)
     for (int i = 7; i >= 0; --i)
         value = (value << 8) | static_cast<unsigned char>(in[i]);
     return value;
+}
+
+// The journal file kept between the saves of a batch (see JournalReuse): open, and named as
+// a save temporary of this process.
+class SpareJournal
+{
+public:
+    // Takes the kept file for a journal in `folder`: its descriptor, name and size, or -1.
+    int Take(const std::string& folder, std::string& name, off_t& size)
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        // A child process must not write into its parent's file.
+        if (m_fd < 0 || m_owner != getpid() || saveio::FolderOf(m_name) != folder)
+            return -1;
+        name = m_name;
+        size = m_size;
+        return std::exchange(m_fd, -1);
+    }
+
+    // Whether a file given back now would be kept.
+    bool Wanted()
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        return m_users > 0 && m_fd < 0;
+    }
+
+    // Keeps the file named `name`, open as `fd` and `size` bytes long, for the next journal;
+    // deletes it when it is not wanted after all.
+    void Keep(const std::string& name, int fd, off_t size)
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        if (m_users > 0 && m_fd < 0)
+        {
+            m_owner = getpid();
+            m_name = name;
+            m_fd = fd;
+            m_size = size;
+            return;
+        }
+        close(fd);
+        unlink(name.c_str());
+    }
+
+    void AddUser()
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        ++m_users;
+    }
+
+    // The last user gone, the kept file is deleted.
+    void RemoveUser()
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        if (--m_users > 0 || m_fd < 0)
+            return;
+        close(m_fd);
+        if (m_owner == getpid())
+            unlink(m_name.c_str());
+        m_fd = -1;
+    }
+
+private:
+    std::mutex m_lock;
+    int m_users = 0;
+    pid_t m_owner = 0;
+    std::string m_name;
+    int m_fd = -1;
+    off_t m_size = 0;
+};
+
+SpareJournal& Spare()
+{
+    static SpareJournal spare;
+    return spare;
 }
 
 struct JournalHeader
@@ -214,29 +290,42 @@ int SaveJournal::Begin(int fd, const std::string& path, const FileIdentity& iden
     header.path = path;
 
     std::string pending;
-    Descriptor journal(CreateSaveTemporary(m_folder, journalSuffix, pending));
+    off_t reusedSize = 0;
+    const int reused = Spare().Take(m_folder, pending, reusedSize);
+    Descriptor journal(reused >= 0 ? reused : CreateSaveTemporary(m_folder, journalSuffix, pending));
     if (journal.Get() < 0)
         return errno;
-    const std::string head = RenderHeader(header);
+    // The journal goes out in pieces of about chunkSize; that of a tag is one write.
+    std::string piece = RenderHeader(header);
     Checksum sum;
-    sum.Add(head.data(), head.size());
-    err = saveio::WriteAt(journal.Get(), head.data(), head.size(), 0);
-    std::string buffer(chunkSize, '\0');
-    off_t written = static_cast<off_t>(head.size());
+    off_t written = 0;
+    const auto writePiece = [&] {
+        err = saveio::WriteAt(journal.Get(), piece.data(), piece.size(), written);
+        written += static_cast<off_t>(piece.size());
+        piece.clear();
+    };
     for (off_t done = 0; err == 0 && done < length;)
     {
         const size_t now = static_cast<size_t>(std::min<off_t>(chunkSize, length - done));
-        err = saveio::ReadAt(fd, &buffer[0], now, offset + done);
-        if (err == 0)
-            err = saveio::WriteAt(journal.Get(), buffer.data(), now, written);
-        sum.Add(buffer.data(), now);
+        const size_t at = piece.size();
+        piece.resize(at + now);
+        err = saveio::ReadAt(fd, &piece[at], now, offset + done);
         done += static_cast<off_t>(now);
-        written += static_cast<off_t>(now);
+        if (err == 0 && piece.size() >= chunkSize)
+        {
+            sum.Add(piece.data(), piece.size());
+            writePiece();
+        }
     }
-    std::string trailer;
-    PutNumber(trailer, sum.Value());
     if (err == 0)
-        err = saveio::WriteAt(journal.Get(), trailer.data(), trailer.size(), written);
+    {
+        sum.Add(piece.data(), piece.size());
+        PutNumber(piece, sum.Value());
+        writePiece();
+    }
+    // A reused file may hold a longer journal of an earlier save.
+    if (err == 0 && reused >= 0 && reusedSize > written && ftruncate(journal.Get(), written) != 0)
+        err = errno;
     if (err == 0 && durable)
         err = fsync(journal.Get()) == 0 ? 0 : errno;
     const std::string name = JournalName(m_folder, identity.device, identity.inode);
@@ -250,15 +339,39 @@ int SaveJournal::Begin(int fd, const std::string& path, const FileIdentity& iden
     if (durable)
         saveio::SyncFile(m_folder);
     m_path = name;
+    m_pending = pending;
+    m_size = written;
+    m_descriptor = journal.Release();
     return 0;
 }
 
 int SaveJournal::Commit()
 {
-    const int err = saveio::Remove(m_path);
+    int err = 0;
+    // Back under its temporary's name the file is no journal any more, as if deleted.
+    if (m_descriptor >= 0 && Spare().Wanted() && saveio::Rename(m_path, m_pending) == 0)
+        Spare().Keep(m_pending, std::exchange(m_descriptor, -1), m_size);
+    else
+        err = saveio::Remove(m_path);
     if (err == 0 && m_durable)
         saveio::SyncFile(m_folder);
     return err;
+}
+
+SaveJournal::~SaveJournal()
+{
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+JournalReuse::JournalReuse()
+{
+    Spare().AddUser();
+}
+
+JournalReuse::~JournalReuse()
+{
+    Spare().RemoveUser();
 }
 
 int SaveJournal::RollBack(int fd)

@@ -21,6 +21,7 @@ class SaveJournal
 {
 public:
     SaveJournal() = default;
+    ~SaveJournal();
     SaveJournal(const SaveJournal&) = delete;
     SaveJournal& operator=(const SaveJournal&) = delete;
 
@@ -48,9 +49,28 @@ public:
     int RollBack(int fd);
 
 private:
+    // Where the journal was written before it took its name, to go back to on Commit while a
+    // JournalReuse lives.
+    std::string m_pending;
+    int m_descriptor = -1;
+    off_t m_size = 0;
     std::string m_path;
     std::string m_folder;
     bool m_durable = false;
+};
+
+// While an object of this class lives, the journals of the process's saves are written into
+// one file that goes back to a temporary's name after each save, instead of a new file per
+// save that is deleted again: a batch of saves then creates and deletes no file per save. The
+// file is deleted when the last such object goes. A journal is complete once it has its name
+// either way, and a temporary's name is never taken for one.
+class JournalReuse
+{
+public:
+    JournalReuse();
+    ~JournalReuse();
+    JournalReuse(const JournalReuse&) = delete;
+    JournalReuse& operator=(const JournalReuse&) = delete;
 };
 
 // Rolls back a journal left by a killed save of the file at `path`, which has `identity` and

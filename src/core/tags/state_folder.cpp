@@ -46,8 +46,14 @@ std::string StateFolder(int& err)
         return std::string();
     }
     const std::string folder = base + "/kestrel";
-    err = MakeFolders(folder);
     struct stat info;
+    // Every save asks: the folder is there nearly always, and one look is enough then.
+    if (stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    {
+        err = 0;
+        return folder;
+    }
+    err = MakeFolders(folder);
     if (err == 0 && (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)))
         err = ENOTDIR;
     return err == 0 ? folder : std::string();

@@ -20,25 +20,37 @@ bool MayParse(const wxCharBuffer& name)
     return stat(name, &info) == 0 && S_ISREG(info.st_mode) && !IsMarkedUnreadable(info.st_dev, info.st_ino);
 }
 
-// What a refused file opens as: a TagLib file over no bytes at all, marked invalid, so that
-// every caller sees a file TagLib could not parse. The stream is a base ahead of the file, so
-// that it is built before the file and outlives it.
-struct NoBytes
+// The bytes a TagLib file reads instead of a file on disk. The stream is a base ahead of the
+// file, so that it is built before the file and outlives it.
+struct OwnBytes
 {
-    TagLib::ByteVectorStream stream{TagLib::ByteVector()};
+    explicit OwnBytes(const TagLib::ByteVector& bytes = TagLib::ByteVector()) : stream(bytes) {}
+    TagLib::ByteVectorStream stream;
 };
 
-class RefusedMpegFile : private NoBytes, public TagLib::MPEG::File
+// An MP3 file over bytes of its own, its tags read but not its audio.
+class MemoryMpegFile : private OwnBytes, public TagLib::MPEG::File
 {
 public:
-    RefusedMpegFile() : TagLib::MPEG::File(&stream, TagLib::ID3v2::FrameFactory::instance(), false)
+    explicit MemoryMpegFile(const TagLib::ByteVector& bytes)
+        : OwnBytes(bytes), TagLib::MPEG::File(&stream, TagLib::ID3v2::FrameFactory::instance(), false)
+    {
+    }
+};
+
+// What a refused file opens as: a TagLib file over no bytes at all, marked invalid, so that
+// every caller sees a file TagLib could not parse.
+class RefusedMpegFile : public MemoryMpegFile
+{
+public:
+    RefusedMpegFile() : MemoryMpegFile(TagLib::ByteVector())
     {
         // Over an empty stream TagLib calls an MPEG file valid: it only fails to find frames.
         setValid(false);
     }
 };
 
-class RefusedMp4File : private NoBytes, public TagLib::MP4::File
+class RefusedMp4File : private OwnBytes, public TagLib::MP4::File
 {
 public:
     RefusedMp4File() : TagLib::MP4::File(&stream, false) { setValid(false); }
@@ -84,6 +96,11 @@ std::unique_ptr<TagLib::MPEG::File> OpenMpegTags(const wxString& path)
     if (!MayParse(name))
         return std::make_unique<RefusedMpegFile>();
     return std::make_unique<TagLib::MPEG::File>(name.data(), false);
+}
+
+std::unique_ptr<TagLib::MPEG::File> OpenMpegBytes(const std::string& bytes)
+{
+    return std::make_unique<MemoryMpegFile>(TagLib::ByteVector(bytes.data(), static_cast<unsigned>(bytes.size())));
 }
 
 std::unique_ptr<TagLib::MPEG::Properties> ReadMpegAudio(TagLib::MPEG::File& file)

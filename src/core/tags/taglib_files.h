@@ -3,6 +3,7 @@
 // with audio properties read at average accuracy. The objects parse the file at once.
 
 #include <memory>
+#include <string>
 
 #include <taglib/fileref.h>
 #include <taglib/mp4file.h>
@@ -38,6 +39,9 @@ std::unique_ptr<TagLib::FileRef> ParseTagLibStream(TagLib::IOStream& stream);
 // An MP3 file with its tags read but not its audio: saving a tag never needs the audio
 // properties, and reading them is a good part of the cost of opening the file.
 std::unique_ptr<TagLib::MPEG::File> OpenMpegTags(const wxString& path);
+// An MP3 file over a copy of `bytes` instead of a file on disk, its tags read but not its
+// audio: what the region of a tag holds, read back after a write.
+std::unique_ptr<TagLib::MPEG::File> OpenMpegBytes(const std::string& bytes);
 // The audio properties of such a file, as OpenTagLibFile would have read them.
 std::unique_ptr<TagLib::MPEG::Properties> ReadMpegAudio(TagLib::MPEG::File& file);
 

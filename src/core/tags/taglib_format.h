@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <taglib/audioproperties.h>
@@ -54,6 +55,8 @@ public:
     wxString SaveObstacle() const override;
 
 protected:
+    // The object reads its file on first use, not when it is made: a save that only writes
+    // fields then reads the file once, under the file's lock (see Save).
     explicit TagLibFormat(const wxString& path);
 
     const wxString& Path() const { return m_path; }
@@ -78,8 +81,12 @@ protected:
     virtual long long AudioPayloadSize() const { return -1; }
     // An object of the same kind on another file: the copy that Save rewrites.
     virtual std::unique_ptr<TagLibFormat> OpenSameKind(const wxString& path) const = 0;
-    // Parses the file again, so that after a save the getters show what is stored.
-    virtual void Reopen() = 0;
+    // Parses the file (again). The other members of a subclass may be used only after this,
+    // which the base class calls before it uses any of them.
+    virtual void Parse() = 0;
+    // Parses `region`, the bytes a same-size overwrite wrote (see SameSizeWrite), as the part
+    // of the file that holds this object's tag; false for a format that offers no overwrite.
+    virtual bool ParseRegion(const std::string& region) { return false; }
     // Why TagLib's reading of this object's tag is not the whole tag on disk as `layout`
     // reads it; "" when it is.
     virtual wxString UnreadTagData(const ContainerLayout& layout) = 0;
@@ -96,6 +103,13 @@ protected:
 private:
     class PreparedSave;
 
+    // Parses the file unless that was done; the changes recorded before apply to the parse.
+    void EnsureParsed() const;
+    // A parsed object of the same kind on the file at `path`.
+    std::unique_ptr<TagLibFormat> OpenParsed(const wxString& path) const;
+    // An object of the same kind over the bytes of an overwritten region; null when the
+    // format cannot read one.
+    std::unique_ptr<TagLibFormat> OpenRegion(const std::string& region) const;
     // Applies changes to the tag in memory without recording them.
     void Replay(const std::vector<TagChange>& changes);
     AudioSignature Signature() const;
@@ -105,4 +119,5 @@ private:
     // file as it is on disk at that moment, so that a field another program or window
     // changed meanwhile keeps its new value.
     std::vector<TagChange> m_changes;
+    mutable bool m_parsed = false;
 };

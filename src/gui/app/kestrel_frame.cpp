@@ -26,40 +26,46 @@
 #include "gui/ops/mon_book.h"
 #include "gui/options/options_dialog.h"
 
-wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame) EVT_CLOSE(Kestrel__Frame::OnClose)
-    EVT_MENU(ID_MENU_QUIT, Kestrel__Frame::OnQuit) EVT_MENU(ID_MENU_ABOUT, Kestrel__Frame::OnAbout)
-        EVT_MENU(ID_MENU_HELP, Kestrel__Frame::OnHelp) EVT_MENU(ID_MENU_REFRESH, Kestrel__Frame::OnEditMenuCommand)
-            EVT_MENU(ID_MENU_DELETE, Kestrel__Frame::OnEditMenuCommand)
-                EVT_MENU(ID_MENU_SELECT_ALL, Kestrel__Frame::OnEditMenuCommand)
-                    EVT_MENU_RANGE(ID_HISTORY_FIRST, ID_HISTORY_LAST, Kestrel__Frame::OnHistoryJump)
-                        EVT_MENU(ID_HISTORY_CHANGED, Kestrel__Frame::OnHistoryChanged)
-                            EVT_MENU(ID_EDIT_MENU_STATE, Kestrel__Frame::OnEditMenuState)
-                                EVT_MENU(ID_QUICK_MOVE_CHANGED, Kestrel__Frame::OnQuickMoveChanged)
-                                    EVT_MENU(ID_MENU_OPTIONS, Kestrel__Frame::OnOptions) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(Kestrel__Frame, wxFrame)
+    EVT_CLOSE(Kestrel__Frame::OnClose)
+    EVT_MENU(ID_MENU_QUIT, Kestrel__Frame::OnQuit)
+    EVT_MENU(ID_MENU_ABOUT, Kestrel__Frame::OnAbout)
+    EVT_MENU(ID_MENU_HELP, Kestrel__Frame::OnHelp)
+    EVT_MENU(ID_MENU_REFRESH, Kestrel__Frame::OnEditMenuCommand)
+    EVT_MENU(ID_MENU_DELETE, Kestrel__Frame::OnEditMenuCommand)
+    EVT_MENU(ID_MENU_SELECT_ALL, Kestrel__Frame::OnEditMenuCommand)
+    EVT_MENU_RANGE(ID_HISTORY_FIRST, ID_HISTORY_LAST, Kestrel__Frame::OnHistoryJump)
+    EVT_MENU(ID_HISTORY_CHANGED, Kestrel__Frame::OnHistoryChanged)
+    EVT_MENU(ID_EDIT_MENU_STATE, Kestrel__Frame::OnEditMenuState)
+    EVT_MENU(ID_QUICK_MOVE_CHANGED, Kestrel__Frame::OnQuickMoveChanged)
+    EVT_MENU(ID_MENU_OPTIONS, Kestrel__Frame::OnOptions)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                                        namespace
+namespace
 {
 
-    const wxSize kMinimumSize(720, 500);
-    constexpr int kInitialSash = 250;
-    constexpr int kMinimumPaneSize = 10;
-    constexpr int kComboTreeGap = 5;
+const wxSize kMinimumSize(720, 500);
+constexpr int kInitialSash = 250;
+constexpr int kMinimumPaneSize = 10;
+constexpr int kComboTreeGap = 5;
 
-    // Shown while the window builds itself; none when the picture is missing or unreadable.
-    wxSplashScreen* ShowSplash()
+// Shown while the window builds itself; none when the picture is missing or unreadable.
+wxSplashScreen* ShowSplash()
+{
+    const wxString file = FindResource(wxS("splashscreen.png"));
+    if (file.empty())
+        return nullptr;
+    wxImage picture;
     {
-        const wxString file = FindResource(wxS("splashscreen.png"));
-        if (file.empty())
+        wxLogNull quiet;  // a damaged picture only costs the splash, never a message at start
+        if (!picture.LoadFile(file, wxBITMAP_TYPE_ANY) || !picture.IsOk())
             return nullptr;
-        wxImage picture;
-        {
-            wxLogNull quiet;  // a damaged picture only costs the splash, never a message at start
-            if (!picture.LoadFile(file, wxBITMAP_TYPE_ANY) || !picture.IsOk())
-                return nullptr;
-        }
-        return new wxSplashScreen(wxBitmap(picture), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0, nullptr,
-                                  wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
     }
+    return new wxSplashScreen(wxBitmap(picture), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0, nullptr, wxID_ANY,
+                              wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+}
 
 }  // namespace
 

@@ -11,51 +11,55 @@
 
 wxIMPLEMENT_CLASS(wxCheckListCtrl, wxListCtrl);
 
-wxBEGIN_EVENT_TABLE(wxCheckListCtrl, wxListCtrl) EVT_CONTEXT_MENU(wxCheckListCtrl::OnContextMenu)
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxCheckListCtrl, wxListCtrl)
+    EVT_CONTEXT_MENU(wxCheckListCtrl::OnContextMenu)
     EVT_MENU(ID_CHECK_SELECTED, wxCheckListCtrl::OnCheckSelected)
-        EVT_MENU(ID_UNCHECK_SELECTED, wxCheckListCtrl::OnCheckSelected) wxEND_EVENT_TABLE()
+    EVT_MENU(ID_UNCHECK_SELECTED, wxCheckListCtrl::OnCheckSelected)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-            namespace
+namespace
 {
 
-    constexpr int kImageSize = 16;
+constexpr int kImageSize = 16;
 
-    // A 16 x 16 check box: a grey top-left edge over a black one, a light grey bottom-right
-    // edge, a white inside with a black tick when checked, and a transparent surround. Set pixel
-    // by pixel: lines drawn through a device context come out smoothed on some platforms.
-    wxBitmap CheckBoxPicture(bool checked)
+// A 16 x 16 check box: a grey top-left edge over a black one, a light grey bottom-right
+// edge, a white inside with a black tick when checked, and a transparent surround. Set pixel
+// by pixel: lines drawn through a device context come out smoothed on some platforms.
+wxBitmap CheckBoxPicture(bool checked)
+{
+    const unsigned char transparent[] = {255, 0, 255};
+    wxImage image(kImageSize, kImageSize);
+    image.SetRGB(wxRect(0, 0, kImageSize, kImageSize), transparent[0], transparent[1], transparent[2]);
+    image.SetRGB(wxRect(3, 3, 11, 11), 255, 255, 255);
+    for (int i = 1; i <= 14; ++i)
     {
-        const unsigned char transparent[] = {255, 0, 255};
-        wxImage image(kImageSize, kImageSize);
-        image.SetRGB(wxRect(0, 0, kImageSize, kImageSize), transparent[0], transparent[1], transparent[2]);
-        image.SetRGB(wxRect(3, 3, 11, 11), 255, 255, 255);
-        for (int i = 1; i <= 14; ++i)
-        {
-            image.SetRGB(i, 1, 0x80, 0x80, 0x80);
-            image.SetRGB(1, i, 0x80, 0x80, 0x80);
-        }
-        for (int i = 2; i <= 13; ++i)
-        {
-            image.SetRGB(i, 2, 0, 0, 0);
-            image.SetRGB(2, i, 0, 0, 0);
-        }
-        for (int i = 1; i <= 14; ++i)
-        {
-            image.SetRGB(i, 14, 0xc0, 0xc0, 0xc0);
-            image.SetRGB(14, i, 0xc0, 0xc0, 0xc0);
-        }
-        if (checked)
-        {
-            // Three pixels thick: down from (4, 7) to (6, 9), then up to (11, 4).
-            for (int x = 4; x <= 11; ++x)
-            {
-                const int top = x <= 6 ? 7 + (x - 4) : 9 - (x - 6);
-                image.SetRGB(wxRect(x, top, 1, 3), 0, 0, 0);
-            }
-        }
-        image.SetMaskColour(transparent[0], transparent[1], transparent[2]);
-        return wxBitmap(image);
+        image.SetRGB(i, 1, 0x80, 0x80, 0x80);
+        image.SetRGB(1, i, 0x80, 0x80, 0x80);
     }
+    for (int i = 2; i <= 13; ++i)
+    {
+        image.SetRGB(i, 2, 0, 0, 0);
+        image.SetRGB(2, i, 0, 0, 0);
+    }
+    for (int i = 1; i <= 14; ++i)
+    {
+        image.SetRGB(i, 14, 0xc0, 0xc0, 0xc0);
+        image.SetRGB(14, i, 0xc0, 0xc0, 0xc0);
+    }
+    if (checked)
+    {
+        // Three pixels thick: down from (4, 7) to (6, 9), then up to (11, 4).
+        for (int x = 4; x <= 11; ++x)
+        {
+            const int top = x <= 6 ? 7 + (x - 4) : 9 - (x - 6);
+            image.SetRGB(wxRect(x, top, 1, 3), 0, 0, 0);
+        }
+    }
+    image.SetMaskColour(transparent[0], transparent[1], transparent[2]);
+    return wxBitmap(image);
+}
 
 }  // namespace
 
@@ -80,6 +84,15 @@ long wxCheckListCtrl::AppendRow(std::vector<wxString> cells)
     m_rows.push_back(Row{std::move(cells), -1, wxColour()});
     SetItemCount(long(m_rows.size()));
     return long(m_rows.size()) - 1;
+}
+
+void wxCheckListCtrl::AppendRows(std::vector<NewRow> rows)
+{
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (NewRow& row : rows)
+        m_rows.push_back(Row{std::move(row.cells), row.checked ? Check : Uncheck, row.colour});
+    SetItemCount(long(m_rows.size()));
+    Refresh();
 }
 
 wxString wxCheckListCtrl::GetCellText(long row, int column) const

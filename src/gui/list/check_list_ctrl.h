@@ -28,8 +28,18 @@ public:
     wxCheckListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                     const wxSize& size = wxDefaultSize, long style = wxLC_REPORT);
 
+    // A row to append: one text per column, its box, its own background (invalid: none).
+    struct NewRow
+    {
+        std::vector<wxString> cells;
+        bool checked = true;
+        wxColour colour;
+    };
+
     // Appends a row with one text per column; its check box is not set yet (not checked).
     long AppendRow(std::vector<wxString> cells);
+    // Appends many rows with one repaint for all of them.
+    void AppendRows(std::vector<NewRow> rows);
     long GetRowCount() const { return long(m_rows.size()); }
     wxString GetCellText(long row, int column) const;
     void SetCellText(long row, int column, const wxString& text);

@@ -5,6 +5,7 @@
 
 #include <wx/dnd.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 #include "core/app/config.h"
 #include "core/list/twin_rows.h"
@@ -17,64 +18,74 @@
 
 wxIMPLEMENT_CLASS(MaListe, wxListCtrl);
 
-wxBEGIN_EVENT_TABLE(MaListe, wxListCtrl) EVT_LIST_ITEM_SELECTED(wxID_ANY, MaListe::OnItemSelectionEvent)
-    EVT_LIST_ITEM_DESELECTED(wxID_ANY, MaListe::OnItemSelectionEvent) EVT_KEY_DOWN(MaListe::OnKeyDown)
-        EVT_KEY_UP(MaListe::OnKeyUp) EVT_LIST_COL_CLICK(wxID_ANY, MaListe::OnColumnClick)
-            EVT_LIST_COL_RIGHT_CLICK(wxID_ANY, MaListe::OnColumnRightClick) EVT_CONTEXT_MENU(MaListe::OnContextMenu)
-                EVT_MENU(ID_LIST_REFRESH, MaListe::OnRefreshCommand)
-                    EVT_MENU(ID_LIST_DELETE_SELECTED, MaListe::OnDeleteCommand)
-                        EVT_MENU(ID_LIST_SELECT_ALL, MaListe::OnSelectAllCommand)
-                            EVT_MENU(ID_LIST_PLAY, MaListe::OnPlayCommand)
-                                EVT_MENU(ID_LIST_ADVANCED_PROPERTIES, MaListe::OnAdvancedPropertiesCommand)
-                                    EVT_MENU_RANGE(ColName, ColPath, MaListe::OnResetColumnCommand)
-                                        EVT_LIST_ITEM_ACTIVATED(wxID_ANY, MaListe::OnItemActivated)
-                                            EVT_LIST_BEGIN_DRAG(wxID_ANY, MaListe::OnBeginDrag) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(MaListe, wxListCtrl)
+    EVT_LIST_ITEM_SELECTED(wxID_ANY, MaListe::OnItemSelectionEvent)
+    EVT_LIST_ITEM_DESELECTED(wxID_ANY, MaListe::OnItemSelectionEvent)
+    EVT_KEY_DOWN(MaListe::OnKeyDown)
+    EVT_KEY_UP(MaListe::OnKeyUp)
+    EVT_LIST_COL_CLICK(wxID_ANY, MaListe::OnColumnClick)
+    EVT_LIST_COL_RIGHT_CLICK(wxID_ANY, MaListe::OnColumnRightClick)
+    EVT_CONTEXT_MENU(MaListe::OnContextMenu)
+    EVT_MENU(ID_LIST_REFRESH, MaListe::OnRefreshCommand)
+    EVT_MENU(ID_LIST_DELETE_SELECTED, MaListe::OnDeleteCommand)
+    EVT_MENU(ID_LIST_SELECT_ALL, MaListe::OnSelectAllCommand)
+    EVT_MENU(ID_LIST_PLAY, MaListe::OnPlayCommand)
+    EVT_MENU(ID_LIST_ADVANCED_PROPERTIES, MaListe::OnAdvancedPropertiesCommand)
+    EVT_MENU_RANGE(ColName, ColPath, MaListe::OnResetColumnCommand)
+    EVT_LIST_ITEM_ACTIVATED(wxID_ANY, MaListe::OnItemActivated)
+    EVT_LIST_BEGIN_DRAG(wxID_ANY, MaListe::OnBeginDrag)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                                                namespace
+namespace
 {
 
-    struct ColumnSpec
-    {
-        const char* header;
-        const wchar_t* widthKey;
-        int defaultWidth;
-    };
+struct ColumnSpec
+{
+    const char* header;
+    const wchar_t* widthKey;
+    int defaultWidth;
+};
 
-    const ColumnSpec kColumns[ColumnCount] = {
-        {wxTRANSLATE("Name"), L"/list/columnsWidth/name", 210},
-        {wxTRANSLATE("Title"), L"/list/columnsWidth/title", 100},
-        {wxTRANSLATE("Artist"), L"/list/columnsWidth/artist", 100},
-        {wxTRANSLATE("Album"), L"/list/columnsWidth/album", 100},
-        {wxTRANSLATE("Year"), L"/list/columnsWidth/year", 55},
-        {wxTRANSLATE("Genre"), L"/list/columnsWidth/genre", 100},
-        {wxTRANSLATE("Track"), L"/list/columnsWidth/track", 55},
-        {wxTRANSLATE("Length"), L"/list/columnsWidth/length", 55},
-        {wxTRANSLATE("Path"), L"/list/columnsWidth/dir", 220},
-    };
+// How often a set refresh latch looks whether F5 is still held down.
+constexpr int kRefreshLatchPollMs = 30;
 
-    wxColour BandColour(RowBand band)
+const ColumnSpec kColumns[ColumnCount] = {
+    {wxTRANSLATE("Name"), L"/list/columnsWidth/name", 210},
+    {wxTRANSLATE("Title"), L"/list/columnsWidth/title", 100},
+    {wxTRANSLATE("Artist"), L"/list/columnsWidth/artist", 100},
+    {wxTRANSLATE("Album"), L"/list/columnsWidth/album", 100},
+    {wxTRANSLATE("Year"), L"/list/columnsWidth/year", 55},
+    {wxTRANSLATE("Genre"), L"/list/columnsWidth/genre", 100},
+    {wxTRANSLATE("Track"), L"/list/columnsWidth/track", 55},
+    {wxTRANSLATE("Length"), L"/list/columnsWidth/length", 55},
+    {wxTRANSLATE("Path"), L"/list/columnsWidth/dir", 220},
+};
+
+wxColour BandColour(RowBand band)
+{
+    switch (band)
     {
-        switch (band)
-        {
-        case RowBand::Grey: return wxColour(240, 240, 240);
-        case RowBand::LightBlue: return wxColour(206, 235, 253);
-        case RowBand::PaleBlue: return wxColour(230, 248, 254);
-        case RowBand::White: break;
-        }
-        return wxColour(255, 255, 255);
+    case RowBand::Grey: return wxColour(240, 240, 240);
+    case RowBand::LightBlue: return wxColour(206, 235, 253);
+    case RowBand::PaleBlue: return wxColour(230, 248, 254);
+    case RowBand::White: break;
     }
+    return wxColour(255, 255, 255);
+}
 
-    // Turns the list's own selection events off while code changes the control's selection.
-    class SelectionEventsOff
-    {
-    public:
-        explicit SelectionEventsOff(bool& flag) : m_flag(flag), m_saved(flag) { m_flag = false; }
-        ~SelectionEventsOff() { m_flag = m_saved; }
+// Turns the list's own selection events off while code changes the control's selection.
+class SelectionEventsOff
+{
+public:
+    explicit SelectionEventsOff(bool& flag) : m_flag(flag), m_saved(flag) { m_flag = false; }
+    ~SelectionEventsOff() { m_flag = m_saved; }
 
-    private:
-        bool& m_flag;
-        bool m_saved;
-    };
+private:
+    bool& m_flag;
+    bool m_saved;
+};
 
 }  // namespace
 
@@ -92,6 +103,8 @@ MaListe::MaListe(wxWindow* parent, MusicPage page)
         child->Bind(wxEVT_LEFT_UP, &MaListe::OnMouseUp, this);
     // Any key release in the program ends the refresh latch, not just one over this list.
     wxEvtHandler::AddFilter(this);
+    m_refreshLatchPoll.SetOwner(this);
+    Bind(wxEVT_TIMER, &MaListe::OnRefreshLatchPoll, this, m_refreshLatchPoll.GetId());
 }
 
 MaListe::~MaListe()
@@ -235,8 +248,13 @@ void MaListe::SaveColumnWidths() const
 
 void MaListe::ResetColumnWidth(int column)
 {
-    if (column >= 0 && column < ColumnCount)
-        SetColumnWidth(column, kColumns[column].defaultWidth);
+    if (column < 0 || column >= ColumnCount)
+        return;
+    SetColumnWidth(column, kColumns[column].defaultWidth);
+    // The header keeps drawing the old widths after its own menu has closed until something
+    // repaints it; the header and the rows are child windows of the list.
+    for (wxWindow* child : GetChildren())
+        child->Refresh();
 }
 
 void MaListe::NotifyMenuState(int state)
@@ -254,8 +272,17 @@ void MaListe::RequestRefresh()
     if (m_refreshLatch)
         return;
     m_refreshLatch = true;
+    m_refreshLatchPoll.Start(kRefreshLatchPollMs);
     if (m_rescan)
         m_rescan();
+}
+
+void MaListe::OnRefreshLatchPoll(wxTimerEvent& event)
+{
+    if (wxGetKeyState(WXK_F5))
+        return;
+    m_refreshLatch = false;
+    m_refreshLatchPoll.Stop();
 }
 
 bool MaListe::Play()
@@ -335,8 +362,8 @@ void MaListe::OnKeyDown(wxKeyEvent& event)
         SelectAllRows();
     else if (modifiers == wxMOD_NONE && key == WXK_DELETE)
         DeleteSelectedRows();
-    else if (modifiers == wxMOD_NONE && key == WXK_F5)
-        RequestRefresh();
+    // F5 is left to the Edit menu's accelerator, which GTK fires wherever the focus is, this
+    // list included: handling it here as well would rescan twice.
 }
 
 void MaListe::OnKeyUp(wxKeyEvent& event)

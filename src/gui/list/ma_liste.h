@@ -9,6 +9,7 @@
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include "core/list/music_list_model.h"
@@ -78,10 +79,7 @@ public:
     // Posts the Edit menu state (see EditMenuState) towards the main window.
     void NotifyMenuState(int state);
 
-    bool IsRefreshLatched() const { return m_refreshLatch; }
-
-    // Asks for a rescan of the tree's folder unless one was asked since the last key
-    // release.
+    // Asks for a rescan of the tree's folder unless one was asked since F5 was last up.
     void RequestRefresh();
     // Writes the playlist of the selected rows and starts the player; false (after telling
     // the user) when it could not.
@@ -107,6 +105,7 @@ private:
     void OnItemSelectionEvent(wxListEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
+    void OnRefreshLatchPoll(wxTimerEvent& event);
     void OnMouseUp(wxMouseEvent& event);
     void OnColumnClick(wxListEvent& event);
     void OnColumnRightClick(wxListEvent& event);
@@ -141,6 +140,9 @@ private:
     ListSelectionListener* m_listener = nullptr;
     std::function<void()> m_rescan;
     bool m_refreshLatch = false;
+    // Watches the keyboard while the latch is set: the release of F5 may reach no window of
+    // the program (the focus can be elsewhere after the rescan it asked for).
+    wxTimer m_refreshLatchPoll;
     bool m_selectionEvents = true;
     bool m_syncQueued = false;
     mutable std::array<wxItemAttr, 4> m_bandAttrs;

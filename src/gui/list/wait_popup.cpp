@@ -6,10 +6,13 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-wxBEGIN_EVENT_TABLE(WaitPopup, wxPopupWindow) EVT_BUTTON(WaitPopup::ID_CANCEL_SCAN, WaitPopup::OnCancel)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(WaitPopup, wxPopupWindow)
+    EVT_BUTTON(WaitPopup::ID_CANCEL_SCAN, WaitPopup::OnCancel)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        WaitPopup::WaitPopup(wxWindow* mainWindow, std::function<void()> onCancel)
+WaitPopup::WaitPopup(wxWindow* mainWindow, std::function<void()> onCancel)
     : wxPopupWindow(mainWindow, wxBORDER_NONE), m_onCancel(std::move(onCancel))
 {
     auto* panel = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL);

@@ -8,26 +8,32 @@
 #include "gui/nav/completion_list.h"
 #include "gui/nav/mon_arbo.h"
 
-wxBEGIN_EVENT_TABLE(ComboPath, ComboBox) EVT_TEXT_ENTER(wxID_ANY, ComboPath::OnTextEnter)
-    EVT_TEXT(wxID_ANY, ComboPath::OnTextChanged) EVT_SET_FOCUS(ComboPath::OnSetFocus)
-        EVT_KILL_FOCUS(ComboPath::OnKillFocus) EVT_KEY_DOWN(ComboPath::OnKeyDown) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(ComboPath, ComboBox)
+    EVT_TEXT_ENTER(wxID_ANY, ComboPath::OnTextEnter)
+    EVT_TEXT(wxID_ANY, ComboPath::OnTextChanged)
+    EVT_SET_FOCUS(ComboPath::OnSetFocus)
+    EVT_KILL_FOCUS(ComboPath::OnKillFocus)
+    EVT_KEY_DOWN(ComboPath::OnKeyDown)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-            namespace
+namespace
 {
 
-    constexpr int kPopupHeight = 100;
+constexpr int kPopupHeight = 100;
 
-    // The folder the text names, without trailing separators; empty when it names none. Only
-    // absolute paths count: a relative one would depend on the program's working directory.
-    wxString TypedFolder(const wxString& text)
-    {
-        if (!wxIsAbsolutePath(text) || !wxDirExists(text))
-            return wxString();
-        wxString folder = text;
-        while (folder.length() > 1 && folder.EndsWith(wxS("/")))
-            folder.RemoveLast();
-        return folder;
-    }
+// The folder the text names, without trailing separators; empty when it names none. Only
+// absolute paths count: a relative one would depend on the program's working directory.
+wxString TypedFolder(const wxString& text)
+{
+    if (!wxIsAbsolutePath(text) || !wxDirExists(text))
+        return wxString();
+    wxString folder = text;
+    while (folder.length() > 1 && folder.EndsWith(wxS("/")))
+        folder.RemoveLast();
+    return folder;
+}
 
 }  // namespace
 
@@ -65,10 +71,12 @@ void ComboPath::AcceptCompletion(const wxString& folder)
     if (!wxDirExists(folder))
         return;
     ChangeValue(folder);
-    SetInsertionPointEnd();
     m_list->Clear();
     HideCompletion();
     SetFocus();
+    // GTK selects the whole text of an entry that takes the focus; the next key would replace
+    // the path instead of adding to it.
+    SetInsertionPointEnd();
 }
 
 void ComboPath::HideCompletion()

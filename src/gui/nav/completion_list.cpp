@@ -2,10 +2,14 @@
 
 #include "gui/nav/combo_path.h"
 
-wxBEGIN_EVENT_TABLE(completionList, wxListBox) EVT_KILL_FOCUS(completionList::OnKillFocus)
-    EVT_LEFT_DOWN(completionList::OnLeftDown) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(completionList, wxListBox)
+    EVT_KILL_FOCUS(completionList::OnKillFocus)
+    EVT_LEFT_DOWN(completionList::OnLeftDown)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        completionList::completionList(wxWindow* parent, ComboPath* combo)
+completionList::completionList(wxWindow* parent, ComboPath* combo)
     : wxListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                 wxLB_SINGLE | wxLB_SORT | wxLB_ALWAYS_SB),
       m_combo(combo)

@@ -18,26 +18,31 @@
 #include "gui/ops/task_event_target.h"
 #include "gui/ops/task_progress_window.h"
 
-wxBEGIN_EVENT_TABLE(MonArbo, wxGenericDirCtrl) EVT_DIRCTRL_SELECTIONCHANGED(wxID_ANY, MonArbo::OnSelectionChanged)
-    EVT_MENU(ID_SCAN_DONE, MonArbo::OnScanDone) EVT_MENU(ID_DROP_COPY, MonArbo::OnDropCopyEvent) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(MonArbo, wxGenericDirCtrl)
+    EVT_DIRCTRL_SELECTIONCHANGED(wxID_ANY, MonArbo::OnSelectionChanged)
+    EVT_MENU(ID_SCAN_DONE, MonArbo::OnScanDone)
+    EVT_MENU(ID_DROP_COPY, MonArbo::OnDropCopyEvent)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        namespace
+namespace
 {
 
-    const wxSize kTreeBestSize(100, 100);
+const wxSize kTreeBestSize(100, 100);
 
-    // Selects folder with the flag that makes the selection handler ignore the change set, and
-    // restores the flag whatever the selection does.
-    class ProgrammaticSelection
-    {
-    public:
-        explicit ProgrammaticSelection(bool& flag) : m_flag(flag), m_saved(flag) { m_flag = true; }
-        ~ProgrammaticSelection() { m_flag = m_saved; }
+// Selects folder with the flag that makes the selection handler ignore the change set, and
+// restores the flag whatever the selection does.
+class ProgrammaticSelection
+{
+public:
+    explicit ProgrammaticSelection(bool& flag) : m_flag(flag), m_saved(flag) { m_flag = true; }
+    ~ProgrammaticSelection() { m_flag = m_saved; }
 
-    private:
-        bool& m_flag;
-        bool m_saved;
-    };
+private:
+    bool& m_flag;
+    bool m_saved;
+};
 
 }  // namespace
 
@@ -161,6 +166,7 @@ void MonArbo::RecordInHistory(const wxString& folder)
 
 void MonArbo::StartScanOf(const wxString& folder)
 {
+    m_focusBeforeScan = wxWindow::FindFocus();
     m_waitPopup->ShowCentred();
     Disable();
     m_scan = StartScan(folder, ScanIsRecursive(folder, ConfigReadBool(wxS("/tree/recursive"), true)), this);
@@ -175,11 +181,22 @@ void MonArbo::OnScanDone(wxCommandEvent& event)
     FillLists(*m_lists, m_scan->GetPaths());
     m_scan.reset();
     Enable();
+    RestoreFocusAfterScan();
     if (m_rescanAfterScan)
     {
         m_rescanAfterScan = false;
         Rescan();
     }
+}
+
+void MonArbo::RestoreFocusAfterScan()
+{
+    // Only a focus that was lost, or that the toolkit still believes in while GTK moved it
+    // away; a window the user chose meanwhile keeps it.
+    wxWindow* focus = wxWindow::FindFocus();
+    if (m_focusBeforeScan && m_focusBeforeScan->IsShownOnScreen() && (!focus || focus == m_focusBeforeScan))
+        m_focusBeforeScan->SetFocus();
+    m_focusBeforeScan = nullptr;
 }
 
 bool MonArbo::StartDropCopy(const wxString& droppedText, const wxString& folder)

@@ -11,6 +11,7 @@
 
 #include <wx/defs.h>  // wx/dirctrl.h needs the build settings first
 #include <wx/dirctrl.h>
+#include <wx/weakref.h>
 
 class MonChoicebook;
 class ScanJob;
@@ -40,6 +41,8 @@ public:
     // Asks the running scan, if any, to stop; what it found so far is listed.
     void CancelScan();
     bool IsScanning() const { return static_cast<bool>(m_scan); }
+    // The "Please wait" window shown while a walk runs, with its Cancel button.
+    WaitPopup* GetWaitPopup() const { return m_waitPopup; }
 
     // Copies the files named in `droppedText` into `folder` on a worker, behind the
     // cancellable progress window; at the end the failures are reported and the tree is read
@@ -64,6 +67,8 @@ private:
 
     void RecordInHistory(const wxString& folder);
     void StartScanOf(const wxString& folder);
+    // Gives the focus back where the scan found it, when the scan took it away.
+    void RestoreFocusAfterScan();
 
     MonChoicebook* m_lists;
     WaitPopup* m_waitPopup;
@@ -74,6 +79,9 @@ private:
     // The history entry a move is heading for, 0 for an ordinary selection.
     long m_pendingJump = 0;
     bool m_rescanAfterScan = false;
+    // Where the keyboard focus was when the scan started: the disabled tree and the reading
+    // progress window take it away, and without it no key release reaches the program.
+    wxWeakRef<wxWindow> m_focusBeforeScan;
     // The drop copy running, if any: its progress window, the cancel flag its worker reads,
     // and where the worker posts (detached when the tree goes).
     std::unique_ptr<TaskProgressWindow> m_dropProgress;

@@ -2,10 +2,14 @@
 
 #include <wx/utils.h>
 
-wxBEGIN_EVENT_TABLE(wxModalFrame, wxFrame) EVT_CLOSE(wxModalFrame::OnClose) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxModalFrame, wxFrame)
+    EVT_CLOSE(wxModalFrame::OnClose)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-    wxModalFrame::wxModalFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                               const wxSize& size, long style, const wxString& name)
+wxModalFrame::wxModalFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                           const wxSize& size, long style, const wxString& name)
     : wxFrame(parent, id, title, pos, size, style, name), m_othersDisabled(std::make_unique<wxWindowDisabler>(this))
 {
 }

@@ -33,46 +33,53 @@
 #include "gui/ops/track_frame.h"
 #include "gui/ops/twin_list_view.h"
 
-wxBEGIN_EVENT_TABLE(MonBook, wxNotebook) EVT_BUTTON(ID_BOOK_SAVE_ID3V2, MonBook::OnSaveId3v2)
-    EVT_BUTTON(ID_BOOK_SAVE_TAGS, MonBook::OnSaveTags) EVT_BUTTON(ID_BOOK_COPY_TO, MonBook::OnCopyTo)
-        EVT_BUTTON(ID_BOOK_MOVE_TO, MonBook::OnMoveTo) EVT_BUTTON(ID_BOOK_QUICK_MOVE, MonBook::OnQuickMove)
-            EVT_BUTTON(ID_BOOK_TAG_COPY, MonBook::OnTagCopy) EVT_MENU(ID_BOOK_TASK_EVENT, MonBook::OnTaskEvent)
-                EVT_BUTTON(ID_BOOK_RENAME_PREVIEW, MonBook::OnRenamePreview)
-                    EVT_BUTTON(ID_BOOK_GENERATE, MonBook::OnTagsFromNamesPreview)
-                        EVT_BUTTON(ID_PREVIEW_RENAME_OK, MonBook::OnApplyPreview)
-                            EVT_BUTTON(ID_PREVIEW_TAGS_OK, MonBook::OnApplyPreview)
-                                EVT_BUTTON(ID_PREVIEW_CANCEL, MonBook::OnClosePreview)
-                                    EVT_BUTTON(ID_BOOK_AUTO_TRACK, MonBook::OnAutoTrack) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(MonBook, wxNotebook)
+    EVT_BUTTON(ID_BOOK_SAVE_ID3V2, MonBook::OnSaveId3v2)
+    EVT_BUTTON(ID_BOOK_SAVE_TAGS, MonBook::OnSaveTags)
+    EVT_BUTTON(ID_BOOK_COPY_TO, MonBook::OnCopyTo)
+    EVT_BUTTON(ID_BOOK_MOVE_TO, MonBook::OnMoveTo)
+    EVT_BUTTON(ID_BOOK_QUICK_MOVE, MonBook::OnQuickMove)
+    EVT_BUTTON(ID_BOOK_TAG_COPY, MonBook::OnTagCopy)
+    EVT_MENU(ID_BOOK_TASK_EVENT, MonBook::OnTaskEvent)
+    EVT_BUTTON(ID_BOOK_RENAME_PREVIEW, MonBook::OnRenamePreview)
+    EVT_BUTTON(ID_BOOK_GENERATE, MonBook::OnTagsFromNamesPreview)
+    EVT_BUTTON(ID_PREVIEW_RENAME_OK, MonBook::OnApplyPreview)
+    EVT_BUTTON(ID_PREVIEW_TAGS_OK, MonBook::OnApplyPreview)
+    EVT_BUTTON(ID_PREVIEW_CANCEL, MonBook::OnClosePreview)
+    EVT_BUTTON(ID_BOOK_AUTO_TRACK, MonBook::OnAutoTrack)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                                        namespace
+namespace
 {
 
-    // The tag copy tab's title names the direction of the copy; tag names are not translated.
-    const wxString kTagCopyTitleAtStart = wxS("ID3V2 -> ID3V1");
-    const wxString kTagCopyTitleFromV2 = wxS("ID3V2->ID3V1");
-    const wxString kTagCopyTitleFromV1 = wxS("ID3V1->ID3V2");
+// The tag copy tab's title names the direction of the copy; tag names are not translated.
+const wxString kTagCopyTitleAtStart = wxS("ID3V2 -> ID3V1");
+const wxString kTagCopyTitleFromV2 = wxS("ID3V2->ID3V1");
+const wxString kTagCopyTitleFromV1 = wxS("ID3V1->ID3V2");
 
-    wxBitmap LoadSaveButtonPicture()
-    {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        const wxString file = FindResource(wxS("disquette.png"));
-        wxImage picture;
-        wxLogNull quiet;  // a missing or broken picture only costs the button its image
-        if (file.empty() || !picture.LoadFile(file, wxBITMAP_TYPE_ANY))
-            return wxNullBitmap;
-        return wxBitmap(picture);
-    }
+wxBitmap LoadSaveButtonPicture()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString file = FindResource(wxS("disquette.png"));
+    wxImage picture;
+    wxLogNull quiet;  // a missing or broken picture only costs the button its image
+    if (file.empty() || !picture.LoadFile(file, wxBITMAP_TYPE_ANY))
+        return wxNullBitmap;
+    return wxBitmap(picture);
+}
 
-    wxString PickDirectoryWithDialog(wxWindow * parent, const wxString& message)
-    {
-        return wxDirSelector(message, wxString(), wxDD_DEFAULT_STYLE, wxDefaultPosition, parent);
-    }
+wxString PickDirectoryWithDialog(wxWindow* parent, const wxString& message)
+{
+    return wxDirSelector(message, wxString(), wxDD_DEFAULT_STYLE, wxDefaultPosition, parent);
+}
 
-    void ShowUnableToPerform(const wxString& text)
-    {
-        wxMessageBox(text, _("Unable to perform task"), wxOK | wxICON_EXCLAMATION);
-    }
+void ShowUnableToPerform(const wxString& text)
+{
+    wxMessageBox(text, _("Unable to perform task"), wxOK | wxICON_EXCLAMATION);
+}
 
 }  // namespace
 

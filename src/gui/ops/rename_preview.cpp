@@ -31,17 +31,12 @@ RenamePreview::RenamePreview(wxWindow* parent, MaListe& list, const RenameSettin
     m_entries = PlanRenames(rows, settings);
 
     m_window.Show();
-    wxCheckListCtrl* checks = m_window.GetList();
+    std::vector<wxCheckListCtrl::NewRow> previewRows;
+    previewRows.reserve(m_entries.size());
     for (const RenameEntry& entry : m_entries)
-    {
-        const long row = checks->AppendRow({entry.oldName, entry.newName, wxString()});
-        checks->SetCheck(row, wxCheckListCtrl::Check);
-        if (entry.missesTag)
-        {
-            checks->SetCheck(row, wxCheckListCtrl::Uncheck);
-            checks->SetRowColour(row, kMissingTagColour);
-        }
-    }
+        previewRows.push_back({{entry.oldName, entry.newName, wxString()}, !entry.missesTag,
+                               entry.missesTag ? kMissingTagColour : wxColour()});
+    m_window.GetList()->AppendRows(std::move(previewRows));
 }
 
 void RenamePreview::Apply()
@@ -51,12 +46,14 @@ void RenamePreview::Apply()
         return;
     wxBusyCursor busy;
     const std::vector<RenameOutcome> outcomes = ApplyRenames(m_entries, checks->GetCheckStates());
+    const wxString okState = StateText(true);
+    const wxString errorState = StateText(false);
     for (size_t i = 0; i < outcomes.size(); ++i)
     {
         if (!outcomes[i].attempted)
             continue;
         const bool ok = outcomes[i].result.ok;
-        m_window.SetState(long(i), StateText(ok));
+        m_window.SetState(long(i), ok ? okState : errorState);
         // A row that no longer holds the file (the list was filled again meanwhile) stays.
         const RenameEntry& entry = m_entries[i];
         if (!ok || !m_list || m_list->GetFullPath(m_rows[i]) != entry.oldPath)

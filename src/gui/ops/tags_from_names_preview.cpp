@@ -25,17 +25,20 @@ TagsFromNamesPreview::TagsFromNamesPreview(wxWindow* parent, MaListe& list, cons
       m_readOptions(std::move(readOptions))
 {
     const NameSplitter splitter(SeparatorPattern(separators));
-    wxCheckListCtrl* checks = m_window.GetList();
+    std::vector<wxCheckListCtrl::NewRow> previewRows;
+    previewRows.reserve(m_rows.size());
     for (long row : m_rows)
     {
         const wxString name = list.GetCellText(row, ColName);
         const TagValues values = GenerateTagsFromName(templates, splitter, name);
         m_generated.push_back({list.GetFullPath(row), values});
-        const long previewRow = checks->AppendRow({BaseNameOf(name), values[TagField::Title], values[TagField::Artist],
-                                                   values[TagField::Album], values[TagField::Year],
-                                                   values[TagField::Genre], values[TagField::Track], wxString()});
-        checks->SetCheck(previewRow, wxCheckListCtrl::Check);
+        previewRows.push_back({{BaseNameOf(name), values[TagField::Title], values[TagField::Artist],
+                                values[TagField::Album], values[TagField::Year], values[TagField::Genre],
+                                values[TagField::Track], wxString()},
+                               true,
+                               wxColour()});
     }
+    m_window.GetList()->AppendRows(std::move(previewRows));
     m_window.Show();
 }
 

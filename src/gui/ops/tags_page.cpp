@@ -6,10 +6,14 @@
 #include "gui/ops/book_ids.h"
 #include "gui/ops/number_text.h"
 
-wxBEGIN_EVENT_TABLE(TagsPage, wxPanel) EVT_TEXT(ID_BOOK_YEAR_FIELD, TagsPage::OnNumberFieldText)
-    EVT_TEXT(ID_BOOK_TRACK_FIELD, TagsPage::OnNumberFieldText) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(TagsPage, wxPanel)
+    EVT_TEXT(ID_BOOK_YEAR_FIELD, TagsPage::OnNumberFieldText)
+    EVT_TEXT(ID_BOOK_TRACK_FIELD, TagsPage::OnNumberFieldText)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        TagsPage::TagsPage(wxWindow* parent, const wxBitmap& savePicture)
+TagsPage::TagsPage(wxWindow* parent, const wxBitmap& savePicture)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL),
       m_left(std::make_unique<TagBox>(this, wxS("ID3v1"), ID_BOOK_SAVE_TAGS, savePicture)),
       m_right(std::make_unique<TagBox>(this, wxS("ID3v2"), ID_BOOK_SAVE_ID3V2, savePicture)),

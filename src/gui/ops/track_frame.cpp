@@ -18,27 +18,31 @@
 #include "gui/ops/list_tag_cells.h"
 #include "gui/ops/task_error_report.h"
 
-wxBEGIN_EVENT_TABLE(TrackFrame, wxFrame) EVT_BUTTON(ID_TRACK_GENERATE, TrackFrame::OnGenerate)
-    EVT_BUTTON(ID_TRACK_CLOSE, TrackFrame::OnCloseButton) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(TrackFrame, wxFrame)
+    EVT_BUTTON(ID_TRACK_GENERATE, TrackFrame::OnGenerate)
+    EVT_BUTTON(ID_TRACK_CLOSE, TrackFrame::OnCloseButton)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        namespace
+namespace
 {
 
-    const wxString kBothTagsKey = wxS("/trackframe/id3v1and2");
-    const wxString kRestartKey = wxS("/trackframe/restartOnFolder");
+const wxString kBothTagsKey = wxS("/trackframe/id3v1and2");
+const wxString kRestartKey = wxS("/trackframe/restartOnFolder");
 
-    bool IsMp3Page(int page)
-    {
-        return page == PageMp3V2 || page == PageMp3V1;
-    }
+bool IsMp3Page(int page)
+{
+    return page == PageMp3V2 || page == PageMp3V1;
+}
 
-    wxArrayString StartNumbers()
-    {
-        wxArrayString numbers;
-        for (int n = 1; n <= 99; ++n)
-            numbers.Add(wxString::Format(wxS("%d"), n));
-        return numbers;
-    }
+wxArrayString StartNumbers()
+{
+    wxArrayString numbers;
+    for (int n = 1; n <= 99; ++n)
+        numbers.Add(wxString::Format(wxS("%d"), n));
+    return numbers;
+}
 
 }  // namespace
 

@@ -21,47 +21,51 @@
 #include "gui/app/program_icon.h"
 #include "gui/options/options_ids.h"
 
-wxBEGIN_EVENT_TABLE(OptionsDialog, wxFrame) EVT_BUTTON(ID_OPTIONS_SAVE, OptionsDialog::OnSave)
+// clang-format off
+wxBEGIN_EVENT_TABLE(OptionsDialog, wxFrame)
+    EVT_BUTTON(ID_OPTIONS_SAVE, OptionsDialog::OnSave)
     EVT_BUTTON(ID_OPTIONS_CANCEL, OptionsDialog::OnCancel)
-        EVT_BUTTON(ID_OPTIONS_CHOOSE_PLAYER, OptionsDialog::OnChoosePlayer)
-            EVT_BUTTON(ID_OPTIONS_QUICK_MOVE, OptionsDialog::OnChooseQuickMove)
-                EVT_BUTTON(ID_OPTIONS_GENERAL_DEFAULTS, OptionsDialog::OnGeneralDefaults)
-                    EVT_BUTTON(ID_OPTIONS_ADVANCED_DEFAULTS, OptionsDialog::OnAdvancedDefaults)
-                        EVT_TEXT(ID_OPTIONS_REPLACEMENT, OptionsDialog::OnReplacementText)
-                            EVT_RADIOBUTTON(ID_OPTIONS_PLAYER_RADIO, OptionsDialog::OnPlayerRadio)
-                                EVT_CHECKBOX(ID_OPTIONS_USE_PROXY, OptionsDialog::OnUseProxy)
-                                    EVT_CHECKBOX(ID_OPTIONS_USE_LOGIN, OptionsDialog::OnUseLogin) wxEND_EVENT_TABLE()
+    EVT_BUTTON(ID_OPTIONS_CHOOSE_PLAYER, OptionsDialog::OnChoosePlayer)
+    EVT_BUTTON(ID_OPTIONS_QUICK_MOVE, OptionsDialog::OnChooseQuickMove)
+    EVT_BUTTON(ID_OPTIONS_GENERAL_DEFAULTS, OptionsDialog::OnGeneralDefaults)
+    EVT_BUTTON(ID_OPTIONS_ADVANCED_DEFAULTS, OptionsDialog::OnAdvancedDefaults)
+    EVT_TEXT(ID_OPTIONS_REPLACEMENT, OptionsDialog::OnReplacementText)
+    EVT_RADIOBUTTON(ID_OPTIONS_PLAYER_RADIO, OptionsDialog::OnPlayerRadio)
+    EVT_CHECKBOX(ID_OPTIONS_USE_PROXY, OptionsDialog::OnUseProxy)
+    EVT_CHECKBOX(ID_OPTIONS_USE_LOGIN, OptionsDialog::OnUseLogin)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                                        namespace
+namespace
 {
 
-    constexpr int kPictureSize = 64;
+constexpr int kPictureSize = 64;
 
-    // One page picture; a blank one when the file is missing or unreadable, so the pages keep
-    // their places.
-    wxBitmap PagePicture(const wxString& name)
+// One page picture; a blank one when the file is missing or unreadable, so the pages keep
+// their places.
+wxBitmap PagePicture(const wxString& name)
+{
+    // The main window registers every picture format; a window opened without it needs PNG.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture;
+    const wxString file = FindResource(name);
+    if (!file.empty())
     {
-        // The main window registers every picture format; a window opened without it needs PNG.
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        wxImage picture;
-        const wxString file = FindResource(name);
-        if (!file.empty())
-        {
-            wxLogNull quiet;
-            picture.LoadFile(file, wxBITMAP_TYPE_PNG);
-        }
-        if (!picture.IsOk())
-        {
-            picture.Create(kPictureSize, kPictureSize);
-            picture.SetRGB(wxRect(0, 0, kPictureSize, kPictureSize), 255, 255, 255);
-        }
-        else if (picture.GetWidth() != kPictureSize || picture.GetHeight() != kPictureSize)
-        {
-            picture.Rescale(kPictureSize, kPictureSize, wxIMAGE_QUALITY_HIGH);
-        }
-        return wxBitmap(picture);
+        wxLogNull quiet;
+        picture.LoadFile(file, wxBITMAP_TYPE_PNG);
     }
+    if (!picture.IsOk())
+    {
+        picture.Create(kPictureSize, kPictureSize);
+        picture.SetRGB(wxRect(0, 0, kPictureSize, kPictureSize), 255, 255, 255);
+    }
+    else if (picture.GetWidth() != kPictureSize || picture.GetHeight() != kPictureSize)
+    {
+        picture.Rescale(kPictureSize, kPictureSize, wxIMAGE_QUALITY_HIGH);
+    }
+    return wxBitmap(picture);
+}
 
 }  // namespace
 

@@ -13,47 +13,50 @@
 #include "gui/list/mon_choicebook.h"
 #include "gui/tags/picture_bitmaps.h"
 
-wxBEGIN_EVENT_TABLE(AdvPropertiesDialog, wxFrame) EVT_BUTTON(ID_ADV_PROPERTIES_OK, AdvPropertiesDialog::OnOk)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(AdvPropertiesDialog, wxFrame)
+    EVT_BUTTON(ID_ADV_PROPERTIES_OK, AdvPropertiesDialog::OnOk)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        namespace
+namespace
 {
 
-    const int kTextWrapWidth = 400;
-    const wxSize kLyricsSize(400, 150);
+const int kTextWrapWidth = 400;
+const wxSize kLyricsSize(400, 150);
 
-    // The file of the first selected row of the list shown; "" when none is selected.
-    wxString SelectedFile(MonChoicebook * lists, MusicPage & page)
-    {
-        MaListe* list = lists ? lists->GetCurrentList() : nullptr;
-        if (!list)
-            return wxString();
-        page = list->GetPage();
-        const long row = list->GetNextSelectedRow(-1);
-        return row < 0 ? wxString() : list->GetFullPath(row);
-    }
+// The file of the first selected row of the list shown; "" when none is selected.
+wxString SelectedFile(MonChoicebook* lists, MusicPage& page)
+{
+    MaListe* list = lists ? lists->GetCurrentList() : nullptr;
+    if (!list)
+        return wxString();
+    page = list->GetPage();
+    const long row = list->GetNextSelectedRow(-1);
+    return row < 0 ? wxString() : list->GetFullPath(row);
+}
 
-    // Labels on the left, texts on the right; lyrics in a scrolled text of their own.
-    wxSizer* TextGrid(wxWindow * parent, const std::vector<PropertyText>& texts)
+// Labels on the left, texts on the right; lyrics in a scrolled text of their own.
+wxSizer* TextGrid(wxWindow* parent, const std::vector<PropertyText>& texts)
+{
+    auto* grid = new wxFlexGridSizer(2, wxSize(10, 4));
+    grid->AddGrowableCol(1);
+    for (const PropertyText& text : texts)
     {
-        auto* grid = new wxFlexGridSizer(2, wxSize(10, 4));
-        grid->AddGrowableCol(1);
-        for (const PropertyText& text : texts)
+        grid->Add(new wxStaticText(parent, wxID_ANY, text.label + wxS(":")), wxSizerFlags().Right());
+        if (text.multiline)
         {
-            grid->Add(new wxStaticText(parent, wxID_ANY, text.label + wxS(":")), wxSizerFlags().Right());
-            if (text.multiline)
-            {
-                grid->Add(new wxTextCtrl(parent, wxID_ANY, text.text, wxDefaultPosition, kLyricsSize,
-                                         wxTE_MULTILINE | wxTE_READONLY),
-                          wxSizerFlags().Expand());
-                continue;
-            }
-            auto* value = new wxStaticText(parent, wxID_ANY, text.text);
-            value->Wrap(kTextWrapWidth);
-            grid->Add(value);
+            grid->Add(new wxTextCtrl(parent, wxID_ANY, text.text, wxDefaultPosition, kLyricsSize,
+                                     wxTE_MULTILINE | wxTE_READONLY),
+                      wxSizerFlags().Expand());
+            continue;
         }
-        return grid;
+        auto* value = new wxStaticText(parent, wxID_ANY, text.text);
+        value->Wrap(kTextWrapWidth);
+        grid->Add(value);
     }
+    return grid;
+}
 
 }  // namespace
 
