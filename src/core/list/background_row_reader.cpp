@@ -1,15 +1,17 @@
 #include "core/list/background_row_reader.h"
 
 #include <chrono>
+#include <utility>
 
 namespace
 {
-// How long the reading thread waits for its readers before it looks at the stop request.
-constexpr long kLookForStopMs = 20;
+// How long the reading thread waits for its readers at a time; a stop request is seen sooner,
+// at the next answer.
+constexpr long kWaitForRowsMs = 50;
 }  // namespace
 
 BackgroundRowReader::BackgroundRowReader(const std::vector<wxString>& paths, const ReaderPoolSettings& settings)
-    : m_paths(paths), m_settings(settings), m_thread([this] { Read(); })
+    : m_pool(paths, settings), m_thread([this] { Read(); })
 {
 }
 
@@ -21,34 +23,23 @@ BackgroundRowReader::~BackgroundRowReader()
 
 void BackgroundRowReader::Stop()
 {
-    m_stop = true;
+    m_pool.Stop();
 }
 
 void BackgroundRowReader::Read()
 {
+    RowBatch rows;
+    while (m_pool.TakeRows(rows, kWaitForRowsMs))
     {
-        ReaderPool pool(m_paths, m_settings);
-        RowBatch rows;
-        bool stopped = false;
-        while (pool.TakeRows(rows, kLookForStopMs))
-        {
-            m_filesRead = pool.GetFilesRead();
-            if (!rows.empty())
-            {
-                const std::lock_guard<std::mutex> lock(m_lock);
-                m_rows.Append(std::move(rows));
-                m_filesInRows = pool.GetFilesHandedOver();
-                m_rowsReady.notify_one();
-            }
-            if (m_stop && !stopped)
-            {
-                stopped = true;
-                pool.Stop();
-            }
-        }
-        m_filesRead = pool.GetFilesRead();
+        m_filesRead = m_pool.GetFilesRead();
+        if (rows.empty())
+            continue;
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_rows.Append(std::move(rows));
+        m_filesInRows = m_pool.GetFilesHandedOver();
+        m_rowsReady.notify_one();
     }
-    // The readers are gone by now: none outlives the reading.
+    m_filesRead = m_pool.GetFilesRead();
     const std::lock_guard<std::mutex> lock(m_lock);
     m_ended = true;
     m_rowsReady.notify_one();

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,9 +22,10 @@
 class BackgroundRowReader
 {
 public:
-    // Starts reading `paths`, which must outlive this object.
+    // Starts the readers on `paths`, which must outlive this object, and the thread that
+    // drives them.
     explicit BackgroundRowReader(const std::vector<wxString>& paths, const ReaderPoolSettings& settings = {});
-    // Stops the reading and waits for its thread.
+    // Stops the reading, waits for its thread and ends the readers.
     ~BackgroundRowReader();
     BackgroundRowReader(const BackgroundRowReader&) = delete;
     BackgroundRowReader& operator=(const BackgroundRowReader&) = delete;
@@ -44,9 +46,7 @@ public:
 private:
     void Read();
 
-    const std::vector<wxString>& m_paths;
-    const ReaderPoolSettings m_settings;
-    std::atomic<bool> m_stop{false};
+    ReaderPool m_pool;  // driven by m_thread only, but for Stop
     std::atomic<size_t> m_filesRead{0};
     std::mutex m_lock;
     std::condition_variable m_rowsReady;
