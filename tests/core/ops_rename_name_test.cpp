@@ -111,3 +111,34 @@ TEST(PatternMissesTag, FlagsExactlyEmptyCellsThePatternUses)
 }
 
 }  // namespace
+
+// The cells CellsForRename leaves empty are ones the name and the missing-tag flag never read.
+TEST(CellsForRename, GiveTheSameNameAndFlagAsTheWholeRow)
+{
+    RowCells full;
+    full[ColName] = wxS("07 - Old.mp3");
+    full[ColPath] = wxS("/m/Artist/Album");
+    full[ColTitle] = wxS("Title");
+    full[ColArtist] = wxS("Artist");
+    full[ColAlbum] = wxS("Album");
+    full[ColYear] = wxS("1999");
+    full[ColTrack] = wxS("7");
+    full[ColGenre] = wxS("Rock");
+    full[ColLength] = wxS("3:01");
+    RowCells tokenInTitle = full;
+    tokenInTitle[ColTitle] = wxS("Part %6");
+    RowCells emptyAlbum = full;
+    emptyAlbum[ColAlbum] = wxString();
+    for (const RowCells& row : {full, tokenInTitle, emptyAlbum})
+        for (const wxChar* pattern : {wxS("%1"), wxS("%2 - %1"), wxS("%5 %3"), wxS("fixed"), wxS("%1%2%3%4%5%6")})
+        {
+            const RenameSettings settings{pattern, wxS("00"), wxS("_")};
+            const RowCells cells = CellsForRename([&](int column) { return row[column]; }, pattern);
+            EXPECT_EQ(BuildNewFileName(cells, settings), BuildNewFileName(row, settings))
+                << Utf8(pattern) << " " << Utf8(row[ColTitle]);
+            EXPECT_EQ(PatternMissesTag(cells, pattern), PatternMissesTag(row, pattern)) << Utf8(pattern);
+        }
+    const RowCells cells = CellsForRename([&](int column) { return tokenInTitle[column]; }, wxS("%1"));
+    EXPECT_EQ(cells[ColGenre], wxS("Rock")) << "the title brings in the genre's token";
+    EXPECT_EQ(CellsForRename([&](int column) { return full[column]; }, wxS("%1"))[ColAlbum], wxString());
+}

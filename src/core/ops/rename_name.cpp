@@ -65,6 +65,24 @@ wxString BuildNewFileName(const RowCells& cells, const RenameSettings& settings)
     return name + DottedExtension(cells[ColName]);
 }
 
+RowCells CellsForRename(const std::function<wxString(int column)>& cellOf, const wxString& pattern)
+{
+    RowCells cells;
+    cells[ColName] = cellOf(ColName);
+    cells[ColPath] = cellOf(ColPath);
+    bool bringsTokens = false;
+    for (const TokenColumn& t : kTokens)
+        if (pattern.find(t.token) != wxString::npos)
+        {
+            cells[t.column] = cellOf(t.column);
+            bringsTokens = bringsTokens || cells[t.column].find(wxUniChar('%')) != wxString::npos;
+        }
+    if (bringsTokens)
+        for (const TokenColumn& t : kTokens)
+            cells[t.column] = cellOf(t.column);
+    return cells;
+}
+
 bool PatternMissesTag(const RowCells& cells, const wxString& pattern)
 {
     for (const TokenColumn& t : kTokens)

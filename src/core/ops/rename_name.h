@@ -1,6 +1,8 @@
 #pragma once
 // The new name a file gets from a rename pattern and the tag cells of its list row.
 
+#include <functional>
+
 #include <wx/string.h>
 
 #include "core/list/music_row.h"
@@ -21,6 +23,12 @@ wxString FormatTrackNumber(const wxString& trackCell, const wxString& trackForma
 // quotes and slashes then the characters a file name may not hold replaced, accents folded,
 // and the extension of the Name cell kept as it is written.
 wxString BuildNewFileName(const RowCells& cells, const RenameSettings& settings);
+
+// The cells of a row that the two functions here read for `pattern`, taken from cellOf: the
+// name, the folder and the tags whose tokens the pattern holds, or every tag when one of those
+// holds a percent sign (a token that a cell brings in is replaced too). The others stay empty:
+// a preview of tens of thousands of rows decodes no more cells than it uses.
+RowCells CellsForRename(const std::function<wxString(int column)>& cellOf, const wxString& pattern);
 
 // Whether the pattern uses a tag whose cell is empty (exactly empty: a title of spaces is
 // not missing), so that the new name would lack it.

@@ -26,8 +26,9 @@ RenamePreview::RenamePreview(wxWindow* parent, MaListe& list, const RenameSettin
 {
     std::vector<RowCells> rows;
     rows.reserve(m_rows.size());
+    const MusicListModel& model = list.GetModel();
     for (long row : m_rows)
-        rows.push_back(list.GetModel().GetRow(row));
+        rows.push_back(CellsForRename([&](int column) { return model.GetCell(row, column); }, settings.pattern));
     m_entries = PlanRenames(rows, settings);
 
     m_window.Show();
