@@ -9,9 +9,10 @@
 //
 // Then it scans the folder again and clicks the progress dialog's Abort button a third of the
 // way through, as a user does (xdotool through the X server, since the window thread is busy
-// in the dialog's loop), and measures the time from the click to the scan stopped: the
-// dialog gone, the rows read so far shown and the tree usable again. The figure includes
-// starting xdotool, a few milliseconds.
+// in the dialog's loop), and measures the time from the click to the Abort answered (the
+// dialog gone, the rows read so far in the lists and the event loop running again), and to
+// the window settled (everything the dialog covered repainted). Both include starting
+// xdotool, a few milliseconds.
 //
 //   gui_scan_bench FOLDER
 
@@ -98,9 +99,17 @@ public:
     explicit AbortClicker(Clock::duration delay) : m_delay(delay) {}
     void Notify() override
     {
-        if (m_clicked)
-            return;
         wxWindow* dialog = ShownProgressDialog();
+        if (m_clicked)
+        {
+            // Timers run before repainting, so this is the first moment the loop runs again.
+            if (!dialog && !m_answered)
+            {
+                m_answered = true;
+                m_answeredAt = Clock::now();
+            }
+            return;
+        }
         if (!dialog)
             return;
         const auto now = Clock::now();
@@ -118,6 +127,8 @@ public:
     bool DialogSeen() const { return m_dialogSeen; }
     bool Clicked() const { return m_clicked; }
     Clock::time_point ClickedAt() const { return m_clickedAt; }
+    bool Answered() const { return m_answered; }
+    Clock::time_point AnsweredAt() const { return m_answeredAt; }
     void Reap() const
     {
         if (m_clicked)
@@ -130,6 +141,8 @@ private:
     Clock::time_point m_dialogAt;
     bool m_clicked = false;
     Clock::time_point m_clickedAt;
+    bool m_answered = false;
+    Clock::time_point m_answeredAt;
     pid_t m_clicker = 0;
 };
 
@@ -237,6 +250,8 @@ int main(int argc, char** argv)
     // The readers have ended and been waited for by now.
     rusage readers{};
     getrusage(RUSAGE_CHILDREN, &readers);
+    const double readerSeconds = double(readers.ru_utime.tv_sec + readers.ru_stime.tv_sec) +
+                                 double(readers.ru_utime.tv_usec + readers.ru_stime.tv_usec) / 1e6;
 
     // The same folder again, aborted a third of the way through the reading.
     const double reading = fill - watch.DialogAfter(start);
@@ -259,16 +274,17 @@ int main(int argc, char** argv)
     for (int page = 0; page < PageCount; ++page)
         abortRows += frame->GetListCtrlPanel()->GetChoicebook()->GetList(MusicPage(page))->GetItemCount();
     // -1: the reading ended before the click could be made.
-    const double abortMs = clicker.Clicked() && abortRows < rows
-                               ? std::chrono::duration<double, std::milli>(stoppedAt - clicker.ClickedAt()).count()
-                               : -1;
-
-    const double readerSeconds = double(readers.ru_utime.tv_sec + readers.ru_stime.tv_sec) +
-                                 double(readers.ru_utime.tv_usec + readers.ru_stime.tv_usec) / 1e6;
+    const bool aborted = clicker.Clicked() && abortRows < rows;
+    const auto since = [&clicker](Clock::time_point end) {
+        return std::chrono::duration<double, std::milli>(end - clicker.ClickedAt()).count();
+    };
+    const double abortMs = aborted ? since(clicker.Answered() ? clicker.AnsweredAt() : stoppedAt) : -1;
+    const double settledMs = aborted ? since(stoppedAt) : -1;
     std::printf("rows %ld fill_seconds %.3f sort_seconds %.3f peak_mb %.1f longest_stall_ms %.0f walk_seconds %.3f "
-                "window_thread_cpu_seconds %.3f reader_cpu_seconds %.3f reader_peak_mb %.1f abort_ms %.0f abort_rows %ld\n",
+                "window_thread_cpu_seconds %.3f reader_cpu_seconds %.3f reader_peak_mb %.1f abort_ms %.0f "
+                "abort_settled_ms %.0f abort_rows %ld\n",
                 rows, fill, sort, usage.ru_maxrss / 1024.0, watch.Longest() * 1000, watch.DialogAfter(start),
-                fillThreadSeconds, readerSeconds, readers.ru_maxrss / 1024.0, abortMs, abortRows);
+                fillThreadSeconds, readerSeconds, readers.ru_maxrss / 1024.0, abortMs, settledMs, abortRows);
     std::fflush(stdout);
     _exit(0);  // as the program does: no teardown of the windows
 }

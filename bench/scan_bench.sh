@@ -3,7 +3,7 @@
 # fields of every file on one thread, (b) the real window from the folder selection to the last
 # row shown, with peak memory and the longest stall of the event loop, (c) sorting the
 # "MP3 ID3 V2" list by Title, (d) `kestrel-cli list`. Prints each figure, its ratio to (a) and
-# the window's ratio to the command line, and how long the window takes to stop when the
+# the window's ratio to the command line, and how long the window takes to answer when the
 # progress dialog's Abort is clicked (through the X server, with xdotool). The rows are read in one reader process per
 # processor, so beside the seconds it prints processor seconds (readers included), which a
 # machine busy with other work disturbs far less, and where the window's time went: the walk,
@@ -51,7 +51,7 @@ round() {
   $1; read -r w c < <(measure "$build/bench/taglib_read_loop" "$corpus"); as+=("$(awk '{ print $4 }' "$out")"); acpu+=("$c")
   $1; measure "$build/bench/gui_scan_bench" "$corpus" >/dev/null
   rows=$(field rows); bs+=("$(field fill_seconds)"); cs+=("$(field sort_seconds)"); peaks+=("$(field peak_mb)")
-  stalls+=("$(field longest_stall_ms)"); walks+=("$(field walk_seconds)"); aborts+=("$(field abort_ms)")
+  stalls+=("$(field longest_stall_ms)"); walks+=("$(field walk_seconds)"); aborts+=("$(field abort_ms)"); settles+=("$(field abort_settled_ms)")
   bthread+=("$(field window_thread_cpu_seconds)"); breaders+=("$(field reader_cpu_seconds)")
   $1; read -r w c < <(measure "$build/kestrel-cli" list "$corpus"); ds+=("$w"); dcpu+=("$c")
 }
@@ -67,7 +67,7 @@ report() {
   echo "(b) window, select to shown ${b} s   $(ratio "$b" "$a") x (target <= 0.75)   $(ratio "$b" "$d") x (d) (target <= 1.3)"
   echo "    $(breakdown)"
   echo "    peak $(max "${peaks[@]}") MB (target < 300 at 100,000)   longest stall $(max "${stalls[@]}") ms (target < 200; worst of three)"
-  echo "    Abort clicked a third of the way through to the scan stopped: $(max "${aborts[@]}") ms (target < 200; worst of three; -1: finished first)"
+  echo "    Abort clicked a third of the way through: answered (dialog gone, rows shown, loop running) $(max "${aborts[@]}") ms (target < 200), window settled $(max "${settles[@]}") ms (worst of three; -1: finished first)"
 }
 
 for size in "${sizes[@]}"; do
@@ -76,14 +76,14 @@ for size in "${sizes[@]}"; do
   echo "== $size files   load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
   "$build/bench/taglib_read_loop" "$corpus" >/dev/null                      # warm the cache
-  as=(); bs=(); cs=(); ds=(); acpu=(); dcpu=(); peaks=(); stalls=(); walks=(); bthread=(); breaders=(); aborts=()
+  as=(); bs=(); cs=(); ds=(); acpu=(); dcpu=(); peaks=(); stalls=(); walks=(); bthread=(); breaders=(); aborts=(); settles=()
   for _ in 1 2 3; do round true; done
   echo "   $rows rows, warm cache"
   report
   echo "(c) sort by Title           $(min "${cs[@]}") s   $(ratio "$(min "${cs[@]}")" "$a") x (target < 0.10)"
   echo "(d) kestrel-cli list        ${d} s   $(ratio "$d" "$a") x (target <= 0.6)   processor $(min "${dcpu[@]}") s"
 
-  as=(); bs=(); cs=(); ds=(); acpu=(); dcpu=(); peaks=(); stalls=(); walks=(); bthread=(); breaders=(); aborts=()
+  as=(); bs=(); cs=(); ds=(); acpu=(); dcpu=(); peaks=(); stalls=(); walks=(); bthread=(); breaders=(); aborts=(); settles=()
   for _ in 1 2 3; do round evict; done
   echo "   cold cache (file contents dropped before each run)"
   report

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/list/background_row_reader.h"
 #include "core/list/reader_pool.h"
 #include "core/list/row_builder.h"
 #include "core/tags/unreadable_files.h"
@@ -28,8 +29,9 @@ void AddAll(PackedRows& out, const RowBatch& batch)
     batch.ForEach([&out](MusicPage page, std::string_view packed) { out.emplace_back(page, std::string(packed)); });
 }
 
-// Every row of the pool, in the order TakeRows hands them over.
-PackedRows TakeAll(ReaderPool& pool)
+// Every row of the pool (or of a BackgroundRowReader), in the order TakeRows hands them over.
+template <class Reader>
+PackedRows TakeAll(Reader& pool)
 {
     PackedRows rows;
     RowBatch batch;
@@ -90,6 +92,27 @@ std::vector<size_t> Indices(const std::vector<UnreadableFile>& files, bool overr
     std::sort(indices.begin(), indices.end());
     return indices;
 }
+
+// Stops `reader` once its first rows have come: what it hands over is a leading part of `all`,
+// the rows of `paths`, and its count of files handed over matches them.
+template <class Reader>
+void ExpectStopHandsOverALeadingPart(Reader& reader, const std::vector<wxString>& paths, const PackedRows& all)
+{
+    RowBatch first;
+    while (first.empty())
+        ASSERT_TRUE(reader.TakeRows(first, 1000));
+    reader.Stop();
+    PackedRows rows;
+    AddAll(rows, first);
+    const PackedRows rest = TakeAll(reader);
+    rows.insert(rows.end(), rest.begin(), rest.end());
+
+    EXPECT_LT(reader.GetFilesHandedOver(), paths.size());
+    ASSERT_LE(rows.size(), all.size());
+    EXPECT_TRUE(std::equal(rows.begin(), rows.end(), all.begin())) << "no gap, no reordering";
+    const std::vector<wxString> handed(paths.begin(), paths.begin() + long(reader.GetFilesHandedOver()));
+    EXPECT_EQ(rows.size(), ReadSequentially(handed).size()) << "the count matches the rows";
+}
 }  // namespace
 
 TEST(ReaderPool, HandsOverTheSequentialRowsInOrderWithAnyNumberOfReaders)
@@ -110,21 +133,27 @@ TEST(ReaderPool, HandsOverTheSequentialRowsInOrderWithAnyNumberOfReaders)
 TEST(ReaderPool, StoppedReadingHandsOverALeadingPartAndEnds)
 {
     const std::vector<wxString> paths = Fixtures(ordinaryFiles, 300);
-    const PackedRows all = ReadSequentially(paths);
+    const PackedRows all = ReadSequentially(paths);  // before the readers start
     ReaderPool pool(paths, Settings(2));
-    RowBatch first;
-    pool.TakeRows(first, 1000);
-    pool.Stop();
-    PackedRows rows;
-    AddAll(rows, first);
-    const PackedRows rest = TakeAll(pool);
-    rows.insert(rows.end(), rest.begin(), rest.end());
+    ExpectStopHandsOverALeadingPart(pool, paths, all);
+}
 
-    EXPECT_LT(pool.GetFilesHandedOver(), paths.size());
-    ASSERT_LE(rows.size(), all.size());
-    EXPECT_TRUE(std::equal(rows.begin(), rows.end(), all.begin())) << "no gap, no reordering";
-    const std::vector<wxString> handed(paths.begin(), paths.begin() + long(pool.GetFilesHandedOver()));
-    EXPECT_EQ(rows.size(), ReadSequentially(handed).size()) << "the count matches the rows";
+TEST(BackgroundRowReader, HandsOverThePoolsRowsInOrder)
+{
+    const std::vector<wxString> paths = Fixtures(ordinaryFiles, 40);
+    BackgroundRowReader reader(paths, Settings(2));
+    EXPECT_EQ(TakeAll(reader), ReadSequentially(paths));
+    EXPECT_EQ(reader.GetFilesHandedOver(), paths.size());
+    EXPECT_EQ(reader.GetFilesRead(), paths.size());
+}
+
+TEST(BackgroundRowReader, StoppedReadingHandsOverALeadingPartAndEnds)
+{
+    // More files than the pool's test: this reading goes on while the test's thread is away.
+    const std::vector<wxString> paths = Fixtures(ordinaryFiles, 900);
+    const PackedRows all = ReadSequentially(paths);  // before the readers start
+    BackgroundRowReader reader(paths, Settings(2));
+    ExpectStopHandsOverALeadingPart(reader, paths, all);
 }
 
 TEST(ReaderPool, EmptyListEndsAtOnce)

@@ -170,9 +170,10 @@ public:
 TEST_F(ListsFill, AbortKeepsTheRowsReadInOrderAndEndsTheFill)
 {
     MakeMusicFolder(m_music, {{"id3v1v2.mp3", "a.mp3"}, {"tone.flac", "b.flac"}});
-    // The same two files many times over: long enough a reading to abort half-way.
+    // The same two files many times over: long enough a reading to abort part-way, also for
+    // readers that go on reading while the window repaints the dialog (a second or more).
     std::vector<wxString> paths;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 30000; ++i)
     {
         paths.push_back(m_music + wxS("/a.mp3"));
         paths.push_back(m_music + wxS("/b.flac"));
@@ -185,7 +186,7 @@ TEST_F(ListsFill, AbortKeepsTheRowsReadInOrderAndEndsTheFill)
     EXPECT_LT(read, paths.size());
 
     // What was read is a leading part of the list, shown in both twins.
-    const long mp3Rows = long(std::min<size_t>(read, 3000));
+    const long mp3Rows = long(std::min<size_t>(read, 30000));
     EXPECT_EQ(List(PageMp3V2).GetItemCount(), mp3Rows);
     EXPECT_EQ(List(PageMp3V1).GetItemCount(), mp3Rows);
     EXPECT_EQ(List(PageFlac).GetItemCount(), long(read) - mp3Rows);

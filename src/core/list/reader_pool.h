@@ -10,6 +10,7 @@
 //
 // The caller's thread drives the pool from TakeRows; the readers work between the calls.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <deque>
@@ -55,6 +56,7 @@ public:
 
     // Ends the reading: the rows of the files read before the first one left unread are still
     // handed over, later ones never, so what arrives is always a leading part of the list.
+    // Any thread: no further file is sent to a reader once the caller's thread sees it.
     void Stop() { m_stopped = true; }
 
     // Reads until the next rows in path order are ready or `timeoutMs` has passed, then
@@ -113,6 +115,6 @@ private:
     std::vector<std::unique_ptr<Reader>> m_readers;
     // No reader may be started any more: the program is missing or broken.
     bool m_noReaders = false;
-    bool m_stopped = false;
+    std::atomic<bool> m_stopped{false};
     std::vector<UnreadableFile> m_unreadable;
 };

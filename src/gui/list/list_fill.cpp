@@ -7,7 +7,7 @@
 #include <wx/stopwatch.h>
 
 #include "core/list/progress_throttle.h"
-#include "core/list/reader_pool.h"
+#include "core/list/background_row_reader.h"
 #include "gui/app/frame_ids.h"
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
@@ -19,7 +19,7 @@ namespace
 // costs far more than a progress step (a few milliseconds against a fraction of one).
 constexpr long kShowRowsEveryMs = 500;
 
-// The longest wait for the reader's rows before the dialog is updated anyway, so that a file
+// The longest wait for the readers' rows before the dialog is updated anyway, so that a file
 // that takes long to read does not freeze the window.
 constexpr long kWaitForRowsMs = 50;
 
@@ -49,7 +49,7 @@ size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths)
         ProgressThrottle throttle(ordered.size());
         wxStopWatch clock;
         long rowsShownAt = 0;
-        ReaderPool readers(ordered);
+        BackgroundRowReader readers(ordered);
         RowBatch rows;
         while (readers.TakeRows(rows, kWaitForRowsMs))
         {

@@ -9,7 +9,8 @@
 class MonChoicebook;
 
 // Empties the five lists, then reads the tags of `paths` behind the "Please wait" progress
-// dialog (in reader processes, see ReaderPool) and appends each file's rows in ordinal path
+// dialog (in reader processes driven from a thread of their own, see BackgroundRowReader) and
+// appends each file's rows in ordinal path
 // order to the list of its format (an MP3 to both twins). A file no reader could read gets
 // its rows all the same, and this process never opens it afterwards. Abort keeps the rows
 // of the files read before the first one left unread. Ends by posting the Edit menu state

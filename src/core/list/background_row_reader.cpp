@@ -1,0 +1,58 @@
+#include "core/list/background_row_reader.h"
+
+#include <chrono>
+#include <utility>
+
+namespace
+{
+// How long the reading thread waits for its readers at a time; a stop request is seen sooner,
+// at the next answer.
+constexpr long kWaitForRowsMs = 50;
+}  // namespace
+
+BackgroundRowReader::BackgroundRowReader(const std::vector<wxString>& paths, const ReaderPoolSettings& settings)
+    : m_pool(paths, settings), m_thread([this] { Read(); })
+{
+}
+
+BackgroundRowReader::~BackgroundRowReader()
+{
+    Stop();
+    m_thread.join();
+}
+
+void BackgroundRowReader::Stop()
+{
+    m_pool.Stop();
+}
+
+void BackgroundRowReader::Read()
+{
+    RowBatch rows;
+    while (m_pool.TakeRows(rows, kWaitForRowsMs))
+    {
+        m_filesRead = m_pool.GetFilesRead();
+        if (rows.empty())
+            continue;
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_rows.Append(std::move(rows));
+        m_filesInRows = m_pool.GetFilesHandedOver();
+        m_rowsReady.notify_one();
+    }
+    m_filesRead = m_pool.GetFilesRead();
+    const std::lock_guard<std::mutex> lock(m_lock);
+    m_ended = true;
+    m_rowsReady.notify_one();
+}
+
+bool BackgroundRowReader::TakeRows(RowBatch& rows, long timeoutMs)
+{
+    rows.clear();
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_rowsReady.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !m_rows.empty() || m_ended; });
+    if (m_rows.empty())
+        return !m_ended;
+    rows.Append(std::move(m_rows));
+    m_filesTaken = m_filesInRows;
+    return true;
+}
