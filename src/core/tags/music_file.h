@@ -20,7 +20,8 @@ public:
 
     // A new tag access object on the file, or null for an extension no format handles.
     // tagVersion matters for "mp3" only: 0 gives the ID3v1 tag, 1 the ID3v2 tag, any other
-    // value null. The file is read at this moment.
+    // value null. The object reads the file when first asked about it (a save that only sets
+    // fields reads it once, under the file's lock).
     std::unique_ptr<MusicFormat> OpenFormat(int tagVersion = 0) const;
 
     // The list of the container page that shows this file for that tag version, or null;
