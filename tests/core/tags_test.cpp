@@ -4,6 +4,10 @@
 #include <memory>
 #include <typeinfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "core/tags/format_length.h"
@@ -293,6 +297,29 @@ TEST(TagReading, FilesMarkedUnreadableAreNeverOpened)
     ClearUnreadable(Wx(renamed));
     EXPECT_FALSE(IsMarkedUnreadable(Wx(renamed)));
     EXPECT_EQ(Utf8(MusicFile(Wx(renamed)).OpenFormat(1)->GetTitle()), "Zoë's Song");
+}
+
+// A mark is for the file as the reader met it: once written again (or deleted, and its inode
+// given to a new file) it is opened as any other file.
+TEST(TagReading, AMarkEndsWhenTheFileIsWrittenAgain)
+{
+    ScratchDir dir;
+    const std::string path = dir / "song.mp3";
+    CopyFixture("id3v1v2.mp3", path);
+    const struct timespec later[2] = {{0, UTIME_OMIT}, {1700000000, 5}};
+    ASSERT_TRUE(MarkUnreadable(Wx(path)));
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+    EXPECT_FALSE(IsMarkedUnreadable(Wx(path)));
+    EXPECT_EQ(Utf8(MusicFile(Wx(path)).OpenFormat(1)->GetTitle()), "Zoë's Song");
+
+    // Another size under the same time is another file too.
+    ASSERT_TRUE(MarkUnreadable(Wx(path)));
+    struct stat marked;
+    ASSERT_EQ(stat(path.c_str(), &marked), 0);
+    ASSERT_EQ(truncate(path.c_str(), marked.st_size + 1), 0);
+    const struct timespec sameTime[2] = {{0, UTIME_OMIT}, marked.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), sameTime, 0), 0);
+    EXPECT_FALSE(IsMarkedUnreadable(Wx(path)));
 }
 
 TEST(TagReading, Mp3CutInsideItsTagKeepsWhatWasReadableAndHasNoLength)

@@ -53,7 +53,7 @@ std::unique_ptr<BlockReadStream> BlockReadStream::Open(const std::string& name)
     // Looked at before it is opened: only opening a regular file is known to do nothing.
     struct stat before;
     if (stat(name.c_str(), &before) != 0 || !S_ISREG(before.st_mode) ||
-        IsMarkedUnreadable(before.st_dev, before.st_ino))
+        IsMarkedUnreadable(before))
         return nullptr;
     const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)

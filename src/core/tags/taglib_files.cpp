@@ -17,7 +17,7 @@ constexpr TagLib::AudioProperties::ReadStyle readStyle = TagLib::AudioProperties
 bool MayParse(const wxCharBuffer& name)
 {
     struct stat info;
-    return stat(name, &info) == 0 && S_ISREG(info.st_mode) && !IsMarkedUnreadable(info.st_dev, info.st_ino);
+    return stat(name, &info) == 0 && S_ISREG(info.st_mode) && !IsMarkedUnreadable(info);
 }
 
 // The bytes a TagLib file reads instead of a file on disk. The stream is a base ahead of the

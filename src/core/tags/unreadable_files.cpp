@@ -3,13 +3,17 @@
 #include <atomic>
 #include <mutex>
 #include <set>
-#include <utility>
-
-#include <sys/stat.h>
+#include <tuple>
 
 namespace
 {
-using FileId = std::pair<dev_t, ino_t>;
+// Device, inode, size, and modification time in seconds and nanoseconds.
+using FileId = std::tuple<dev_t, ino_t, off_t, time_t, long>;
+
+FileId IdOf(const struct stat& info)
+{
+    return FileId(info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+}
 
 class UnreadableSet
 {
@@ -56,7 +60,7 @@ bool IdOf(const wxString& path, FileId& id)
     struct stat info;
     if (stat(path.fn_str(), &info) != 0)
         return false;
-    id = FileId(info.st_dev, info.st_ino);
+    id = IdOf(info);
     return true;
 }
 }  // namespace
@@ -83,7 +87,7 @@ bool IsMarkedUnreadable(const wxString& path)
     return !Unreadable().Empty() && IdOf(path, id) && Unreadable().Contains(id);
 }
 
-bool IsMarkedUnreadable(dev_t device, ino_t inode)
+bool IsMarkedUnreadable(const struct stat& file)
 {
-    return Unreadable().Contains(FileId(device, inode));
+    return Unreadable().Contains(IdOf(file));
 }

@@ -3,9 +3,10 @@
 // (see reader_pool.h). TagLib has faults that a crafted file can trigger (a stack overflow, an
 // inflation without a cap), so a file that brought a reader down is not opened here afterwards,
 // unless a later read in a reader process succeeds. A file is known by its device and inode,
-// so a rename does not free it. Any thread.
+// so a rename does not free it, and by its size and modification time: a file written since,
+// or a new file that got the inode of a deleted one, was not what the reader met. Any thread.
 
-#include <sys/types.h>
+#include <sys/stat.h>
 
 #include <wx/string.h>
 
@@ -13,4 +14,4 @@
 bool MarkUnreadable(const wxString& path);
 void ClearUnreadable(const wxString& path);
 bool IsMarkedUnreadable(const wxString& path);
-bool IsMarkedUnreadable(dev_t device, ino_t inode);
+bool IsMarkedUnreadable(const struct stat& file);
