@@ -19,6 +19,8 @@ if [ -z "${DISPLAY:-}" ]; then
   until [ -s "$f" ]; do sleep 0.1; done; export DISPLAY=":$(head -n1 "$f")"
 fi
 export NO_AT_BRIDGE=1 GDK_BACKEND=x11
+# The window lists the folder through its reader processes, as the program does.
+export KESTREL_READER="$build/kestrel-reader"
 
 corpus="$here/bench/corpus/$size"
 [ -d "$corpus" ] || "$build/bench/make_corpus" "$size" "$corpus" "$here/bench/templates" >/dev/null

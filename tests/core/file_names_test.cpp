@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/file_name_encoding.h"
 #include "core/list/dir_walk.h"
 #include "core/list/row_builder.h"
 #include "core/ops/rename_plan.h"
@@ -77,4 +78,35 @@ TEST(FileNamesThatAreNotUtf8, CanBeTaggedFiledAndRenamed)
     EXPECT_TRUE(renamed[0].result.ok) << Utf8(renamed[0].result.message);
     EXPECT_TRUE(Exists(dir / "in/New Title renamed.flac"));
     EXPECT_FALSE(Exists(flac));
+}
+
+// The one-pass encoding of a path for system calls gives the converter's bytes, whatever
+// the name holds, and refuses what the converter refuses.
+TEST(FileNamesThatAreNotUtf8, AreTurnedBackIntoTheirBytesForSystemCalls)
+{
+    const std::string names[] = {"/music/plain.mp3",
+                                 "/music/Zo\xc3\xab/\xd0\xbd\xd0\xbe\xd1\x87\xd1\x8c.mp3",
+                                 "/music/\xf0\x9f\x8e\xb5.ogg",
+                                 "/music/" + latin1Name,
+                                 "/music/" + cutName,
+                                 "/\xff\x80\xc3/x"};
+    for (const std::string& name : names)
+    {
+        const wxString path(name.c_str(), LosslessFileNameConv());
+        ASSERT_FALSE(path.empty()) << name;
+        std::string bytes = "kept:";
+        EXPECT_TRUE(AppendFileSystemName(bytes, path)) << name;
+        EXPECT_EQ(bytes, "kept:" + name);
+    }
+    // Typed rather than read from a folder: a character of the block that stands for bytes,
+    // a lone surrogate, a value beyond Unicode. Whatever the converter makes of them, or its
+    // refusal, is what comes out.
+    for (const unsigned code : {0x100041u, 0x1000E9u, 0xD800u, 0x110000u})
+    {
+        const wxString typed = wxS("/music/") + wxString(wxUniChar(code)) + wxS(".mp3");
+        const wxCharBuffer converted = typed.fn_str();
+        std::string bytes = "kept";
+        EXPECT_EQ(AppendFileSystemName(bytes, typed), converted.data() != nullptr) << code;
+        EXPECT_EQ(bytes, "kept" + std::string(converted.data() ? converted.data() : "")) << code;
+    }
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 
 #include "core/ops/no_replace_rename.h"
 #include "core/ops/rename_plan.h"
@@ -31,6 +32,12 @@ protected:
     RenameEntry Entry(const wxString& oldName, const wxString& newName) const
     {
         return RenameEntry{oldName, newName, m_folder / oldName, m_folder / newName, false};
+    }
+
+    RenameEntry EntryIn(const wxString& folder, const wxString& oldName, const wxString& newName) const
+    {
+        const wxString path = m_folder / folder + wxS("/");
+        return RenameEntry{oldName, newName, path + oldName, path + newName, false};
     }
 
     std::string Content(const wxString& name) const { return ReadBytes(m_folder / name); }
@@ -84,6 +91,36 @@ TEST_F(RenameApply, NeverReplacesAFileAndReportsEachRow)
     EXPECT_FALSE(wxDirExists(m_folder / wxS("sub")));
 }
 
+// The pass goes from folder to folder with the rows, back to one it left, and past a folder
+// that is not there, renaming each file in its own folder.
+TEST_F(RenameApply, RenamesEachFileInItsOwnFolderAsTheRowsMoveBetweenFolders)
+{
+    for (const wxChar* folder : {wxS("A"), wxS("B")})
+        ASSERT_TRUE(wxMkdir(m_folder / wxString(folder)));
+    for (const wxChar* name : {wxS("A/1.mp3"), wxS("A/2.mp3"), wxS("B/1.mp3"), wxS("B/Taken.mp3")})
+        MakeFile(name);
+    const std::vector<RenameEntry> entries = {
+        EntryIn(wxS("A"), wxS("1.mp3"), wxS("One.mp3")),      // 0
+        EntryIn(wxS("B"), wxS("1.mp3"), wxS("One.mp3")),      // 1: another folder
+        EntryIn(wxS("A"), wxS("2.mp3"), wxS("One.mp3")),      // 2: back, and the name is taken in A
+        EntryIn(wxS("gone"), wxS("1.mp3"), wxS("One.mp3")),   // 3: no such folder
+        EntryIn(wxS("B"), wxS("One.mp3"), wxS("Taken.mp3")),  // 4: taken in B
+        EntryIn(wxS("A"), wxS("2.mp3"), wxS("Two.mp3")),      // 5
+    };
+    const bool expectedOk[] = {true, true, false, false, false, true};
+
+    const std::vector<RenameOutcome> outcomes = ApplyRenames(entries, std::vector<bool>(entries.size(), true));
+
+    ASSERT_EQ(outcomes.size(), entries.size());
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        EXPECT_EQ(outcomes[i].result.ok, expectedOk[i]) << "row " << i << ": " << Utf8(outcomes[i].result.message);
+    EXPECT_EQ(Content(wxS("A/One.mp3")), "A/1.mp3");
+    EXPECT_EQ(Content(wxS("A/Two.mp3")), "A/2.mp3");
+    EXPECT_EQ(Content(wxS("B/One.mp3")), "B/1.mp3");
+    EXPECT_EQ(Content(wxS("B/Taken.mp3")), "B/Taken.mp3");
+    EXPECT_NE(Utf8(outcomes[3].result.message).find("No such file"), std::string::npos);
+}
+
 // Where the file system refuses the no-replace flag, a link and an unlink do the rename,
 // and a taken name still fails.
 TEST_F(RenameApply, WithoutTheNoReplaceFlagALinkDoesTheRename)
@@ -91,7 +128,7 @@ TEST_F(RenameApply, WithoutTheNoReplaceFlagALinkDoesTheRename)
     MakeFile(wxS("a.mp3"));
     MakeFile(wxS("b.mp3"));
     int refused = 0;
-    const RenameCalls noFlag{[&](const char*, const char*) {
+    const RenameCalls noFlag{[&](int, const char*, int, const char*) {
         ++refused;
         errno = EINVAL;
         return -1;

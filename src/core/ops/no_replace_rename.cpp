@@ -11,6 +11,7 @@
 
 #include <wx/intl.h>
 
+#include "core/app/file_name_encoding.h"
 #include "core/tags/save_io.h"
 
 namespace
@@ -28,14 +29,14 @@ wxString LastPart(const wxString& path)
 }
 
 // The rename for file systems without the no-replace flag: link() never replaces a file.
-int LinkThenUnlink(const char* from, const char* to)
+int LinkThenUnlink(int folder, const char* from, const char* to)
 {
-    if (::link(from, to) != 0)
+    if (::linkat(folder, from, folder, to, 0) != 0)
         return errno;
-    if (::unlink(from) != 0)
+    if (::unlinkat(folder, from, 0) != 0)
     {
         const int error = errno;
-        ::unlink(to);
+        ::unlinkat(folder, to, 0);
         return error;
     }
     return 0;
@@ -50,30 +51,37 @@ TransferResult RenameFailure(int error)
 
 RenameCalls SystemRenameCalls()
 {
-    return RenameCalls{
-        [](const char* from, const char* to) { return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE); }};
+    return RenameCalls{[](int fromFolder, const char* from, int toFolder, const char* to) {
+        return ::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE);
+    }};
 }
 
 TransferResult RenameNoReplace(const wxString& from, const wxString& to, const RenameCalls& calls)
 {
-    const wxCharBuffer source = from.fn_str();
-    const wxCharBuffer target = to.fn_str();
-    if (!source.data() || !target.data())
+    std::string source;
+    std::string target;
+    if (!AppendFileSystemName(source, from) || !AppendFileSystemName(target, to))
         return RenameFailure(EILSEQ);  // a name the system's file name encoding cannot hold
-    if (from == to)
+    return RenameNoReplaceAt(AT_FDCWD, source.c_str(), target.c_str(), from, to, calls);
+}
+
+TransferResult RenameNoReplaceAt(int folder, const char* fromName, const char* toName, const wxString& from,
+                                 const wxString& to, const RenameCalls& calls)
+{
+    if (std::strcmp(fromName, toName) == 0)
     {
         struct stat info;
-        return ::lstat(source, &info) == 0 ? Done() : RenameFailure(errno);
+        return ::fstatat(folder, fromName, &info, AT_SYMLINK_NOFOLLOW) == 0 ? Done() : RenameFailure(errno);
     }
     // Announced as a save announces its steps (save_io.h), so that a test can watch a pass.
     saveio::BeforeWrite(1);
-    int error = calls.renameNoReplace(source, target) == 0 ? 0 : errno;
+    int error = calls.renameNoReplace(folder, fromName, folder, toName) == 0 ? 0 : errno;
     if (error == EINVAL || error == ENOSYS || error == ENOTSUP)
-        error = LinkThenUnlink(source, target);
+        error = LinkThenUnlink(folder, fromName, toName);
     // A file system that ignores case finds the file itself under its new name. There no
     // other file can hold that name, so a plain rename cannot replace one.
     if (error == EEXIST && IsSameFileInOtherCase(from, to))
-        error = ::rename(source, target) == 0 ? 0 : errno;
+        error = ::renameat(folder, fromName, folder, toName) == 0 ? 0 : errno;
     return error == 0 ? Done() : RenameFailure(error);
 }
 

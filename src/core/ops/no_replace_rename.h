@@ -11,9 +11,10 @@
 // The system calls of a no-replace rename that tests need to make fail on demand.
 struct RenameCalls
 {
-    // renameat2 with RENAME_NOREPLACE: 0, or -1 with errno (EEXIST when the name is taken,
+    // renameat2 with RENAME_NOREPLACE, each name relative to its folder's descriptor
+    // (AT_FDCWD: the current folder): 0, or -1 with errno (EEXIST when the name is taken,
     // EINVAL when the file system does not support the flag).
-    std::function<int(const char* from, const char* to)> renameNoReplace;
+    std::function<int(int fromFolder, const char* from, int toFolder, const char* to)> renameNoReplace;
 };
 
 RenameCalls SystemRenameCalls();
@@ -25,6 +26,13 @@ RenameCalls SystemRenameCalls();
 // leaves the file as it is and succeeds.
 TransferResult RenameNoReplace(const wxString& from, const wxString& to,
                                const RenameCalls& calls = SystemRenameCalls());
+
+// RenameNoReplace for a file of the folder open as `folder` (a descriptor, or AT_FDCWD),
+// `fromName` and `toName` being the file-system names relative to it of the paths `from`
+// and `to`: many renames in one folder then spare the system the walk down the folders to
+// it, each time twice.
+TransferResult RenameNoReplaceAt(int folder, const char* fromName, const char* toName, const wxString& from,
+                                 const wxString& to, const RenameCalls& calls = SystemRenameCalls());
 
 // The failure of a rename for the system error `error`, as RenameNoReplace reports it.
 TransferResult RenameFailure(int error);

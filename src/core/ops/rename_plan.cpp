@@ -2,11 +2,15 @@
 
 #include <cerrno>
 #include <set>
+#include <string_view>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/intl.h>
 
+#include "core/app/file_name_encoding.h"
 #include "core/ops/no_replace_rename.h"
 
 namespace
@@ -57,6 +61,58 @@ private:
     std::set<wxString> m_removed;
 };
 
+// The folder of the files a pass renames, open while the entries stay in it (the rows of one
+// folder come together), so that each rename names the file by that descriptor.
+class OpenFolder
+{
+public:
+    OpenFolder() = default;
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    ~OpenFolder() { Close(); }
+
+    // The descriptor of the folder `path` (file-system bytes), or AT_FDCWD when it cannot be
+    // opened: the rename by full paths then fails as it would have.
+    int Of(std::string_view path)
+    {
+        if (m_fd < 0 || path != m_path)
+        {
+            Close();
+            m_path.assign(path);
+            m_fd = ::open(m_path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        return m_fd < 0 ? AT_FDCWD : m_fd;
+    }
+
+private:
+    void Close()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    std::string m_path;
+    int m_fd = -1;
+};
+
+// Renames one entry whose new name is a file name, by its folder's descriptor.
+TransferResult RenameEntryFile(const RenameEntry& entry, OpenFolder& folder, std::string& from, std::string& to)
+{
+    from.clear();
+    to.clear();
+    if (!AppendFileSystemName(from, entry.oldPath) || !AppendFileSystemName(to, entry.newPath))
+        return RenameFailure(EILSEQ);
+    const size_t slash = from.rfind('/');
+    // Both paths name the same folder by construction; a path of another shape goes whole.
+    if (slash == std::string::npos || slash == 0 || to.compare(0, slash + 1, from, 0, slash + 1) != 0 ||
+        to.find('/', slash + 1) != std::string::npos)
+        return RenameNoReplaceAt(AT_FDCWD, from.c_str(), to.c_str(), entry.oldPath, entry.newPath);
+    const int fd = folder.Of(std::string_view(from).substr(0, slash));
+    const size_t skip = fd == AT_FDCWD ? 0 : slash + 1;
+    return RenameNoReplaceAt(fd, from.c_str() + skip, to.c_str() + skip, entry.oldPath, entry.newPath);
+}
+
 }  // namespace
 
 std::vector<RenameEntry> PlanRenames(const std::vector<RowCells>& rows, const RenameSettings& settings)
@@ -80,6 +136,9 @@ std::vector<RenameEntry> PlanRenames(const std::vector<RowCells>& rows, const Re
 std::vector<RenameOutcome> ApplyRenames(const std::vector<RenameEntry>& entries, const std::vector<bool>& checked)
 {
     std::vector<RenameOutcome> outcomes(entries.size());
+    OpenFolder folder;
+    std::string from;
+    std::string to;
     for (size_t i = 0; i < entries.size() && i < checked.size(); ++i)
     {
         if (!checked[i])
@@ -87,7 +146,7 @@ std::vector<RenameOutcome> ApplyRenames(const std::vector<RenameEntry>& entries,
         const RenameEntry& entry = entries[i];
         outcomes[i].attempted = true;
         outcomes[i].result =
-            IsSingleFileName(entry.newName) ? RenameNoReplace(entry.oldPath, entry.newPath) : NotAFileName();
+            IsSingleFileName(entry.newName) ? RenameEntryFile(entry, folder, from, to) : NotAFileName();
     }
     return outcomes;
 }
