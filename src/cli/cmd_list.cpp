@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,10 @@
 
 #include "cli_output.h"
 #include "commands.h"
-#include "core/list/dir_walk.h"
 #include "core/list/packed_row.h"
 #include "core/list/reader_pool.h"
 #include "core/list/scan_recursion.h"
+#include "core/list/walk_into_pool.h"
 
 namespace
 {
@@ -95,33 +96,39 @@ void AppendRowLine(std::string& out, const std::string& label, std::string_view 
 }
 
 // One line on stderr per file the readers could not read, in path order.
-void ReportUnreadable(const std::vector<wxString>& files, std::vector<UnreadableFile> unreadable)
+void ReportUnreadable(const ReaderPool& readers)
 {
-    std::sort(unreadable.begin(), unreadable.end(),
-              [](const UnreadableFile& a, const UnreadableFile& b) { return a.index < b.index; });
+    std::vector<UnreadableFile> unreadable = readers.GetUnreadableFiles();
+    std::sort(unreadable.begin(), unreadable.end(), [&readers](const UnreadableFile& a, const UnreadableFile& b) {
+        return readers.GetPath(a.index) < readers.GetPath(b.index);
+    });
     for (const UnreadableFile& file : unreadable)
-        PrintError(wxS("kestrel-cli list: cannot read the tags of ") + files[file.index] +
+        PrintError(wxS("kestrel-cli list: cannot read the tags of ") + readers.GetPath(file.index) +
                    (file.overran ? wxS(": reading took too long\n") : wxS(": the reader stopped on it\n")));
 }
 
 CliStatus RunList(const ListRequest& request)
 {
     const wxString folder = TreeFolder(request.folder);
-    const std::vector<wxString> files = CollectMusicFiles(folder, ScanIsRecursive(folder, request.recursive));
+    ReaderPool readers;
+    readers.Start();
+    {
+        std::deque<wxString> found;
+        WalkIntoPool(folder, ScanIsRecursive(folder, request.recursive), nullptr, found, readers);
+    }
     // Pages are printed in page order, so every page's lines wait until the last file is read;
     // kept as UTF-8 text they take a fraction of the memory of the rows' cells.
     std::array<std::string, PageCount> pages;
     std::array<std::string, PageCount> labels;
     for (int page = 0; page < PageCount; ++page)
         labels[page] = MusicPageLabel(MusicPage(page)).utf8_string();
-    ReaderPool readers(files);
     RowBatch rows;
     while (readers.TakeRows(rows, 1000))
         rows.ForEach(
             [&](MusicPage page, std::string_view packed) { AppendRowLine(pages[page], labels[page], packed); });
     for (const std::string& lines : pages)
         PrintOutUtf8(lines);
-    ReportUnreadable(files, readers.GetUnreadableFiles());
+    ReportUnreadable(readers);
     return CliStatus::Done;
 }
 }  // namespace

@@ -156,6 +156,41 @@ TEST(BackgroundRowReader, StoppedReadingHandsOverALeadingPartAndEnds)
     ExpectStopHandsOverALeadingPart(reader, paths, all);
 }
 
+TEST(ReaderPool, PathsAddedWhileTheReadersReadAreHandedOverInTheOrderGivenAtTheEnd)
+{
+    // As a folder walk feeds the pool: files added one by one, the readers fed between them,
+    // and the hand-over order known only at the end. A file that crashes a reader is among them.
+    std::vector<const char*> names = ordinaryFiles;
+    names.insert(names.begin() + 3, "nested_chap.mp3");
+    const std::vector<wxString> paths = Fixtures(names, 20);
+    std::vector<size_t> order;
+    for (size_t index = paths.size(); index-- > 0;)
+        order.push_back(index);
+    std::vector<wxString> ordered;
+    for (size_t index : order)
+        ordered.push_back(paths[index]);
+    const PackedRows expected = ReadSequentially(ordered, {"nested_chap.mp3"});
+    for (unsigned processes : {1u, 2u})
+    {
+        ReaderPool pool(Settings(processes));
+        pool.Start();
+        RowBatch early;
+        for (const wxString& path : paths)
+        {
+            pool.AddPath(path);
+            pool.Feed();
+            EXPECT_TRUE(pool.TakeRows(early, 0));
+            EXPECT_TRUE(early.empty()) << "no row before the order is known";
+        }
+        pool.EndOfPaths(order);
+        EXPECT_EQ(TakeAll(pool), expected) << processes << " readers";
+        EXPECT_EQ(pool.GetFilesHandedOver(), paths.size());
+        EXPECT_EQ(pool.GetUnreadableFiles().size(), 20u);
+        EXPECT_EQ(pool.GetPath(pool.GetUnreadableFiles()[0].index), paths[3]);
+    }
+    ClearUnreadable(paths[3]);
+}
+
 TEST(ReaderPool, EmptyListEndsAtOnce)
 {
     const std::vector<wxString> none;

@@ -3,6 +3,7 @@
 // pseudo file systems and a cancel are handled.
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <set>
 #include <string>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "core/list/dir_walk.h"
+#include "core/list/reader_pool.h"
+#include "core/list/walk_into_pool.h"
 #include "tags_test_support.h"
 
 using namespace tagtest;
@@ -131,6 +134,35 @@ TEST(FolderWalk, CollectsMusicFilesOfTheWholeTreeInOrdinalOrder)
     const std::vector<std::string> expected = RunningAsRoot() ? WithLockedFile(readableMusic) : readableMusic;
     EXPECT_EQ(Collect(tree.Root(), true), tree.Paths(expected));
     EXPECT_EQ(Collect(tree.Root() + "/", true), tree.Paths(expected)) << "a trailing separator is not doubled";
+}
+
+TEST(FolderWalk, AWalkIntoTheReadersFindsWhatTheCollectionFindsAndHandsTheRowsOverInItsOrder)
+{
+    MusicTree tree;
+    ReaderPoolSettings settings;
+    settings.program = KESTREL_READER;
+    const auto allRows = [](ReaderPool& pool) {
+        std::vector<std::string> rows;
+        RowBatch batch;
+        while (pool.TakeRows(batch, 1000))
+            batch.ForEach([&rows](MusicPage page, std::string_view packed) {
+                rows.push_back(std::to_string(page) + " " + std::string(packed));
+            });
+        return rows;
+    };
+    for (bool recursive : {true, false})
+    {
+        ReaderPool walked(settings);
+        walked.Start();
+        std::deque<wxString> found;
+        const std::vector<size_t> order = WalkIntoPool(Wx(tree.Root()), recursive, nullptr, found, walked);
+        const std::vector<wxString> paths = TakeInOrder(found, order);
+        EXPECT_EQ(Utf8All(paths), Collect(tree.Root(), recursive));
+        ReaderPool collected(paths, settings);
+        const std::vector<std::string> rows = allRows(walked);
+        EXPECT_EQ(rows, allRows(collected)) << "recursive " << recursive;
+        EXPECT_GE(rows.size(), paths.size());
+    }
 }
 
 TEST(FolderWalk, SkipsFoldersItMayNotReadWithoutStopping)

@@ -65,14 +65,15 @@ public:
     int lastInt = 0;
 };
 
-// Scans `folder` as the tree does and fills the lists from what was found.
+// Scans `folder` as the tree does and fills the lists from what was found, with the readers
+// that read while the walk went on.
 inline std::vector<wxString> ScanAndFill(MonChoicebook& book, const wxString& folder, bool recursive = true)
 {
     ScanDoneCatcher owner;
     std::shared_ptr<ScanJob> job = StartScan(folder, recursive, &owner);
     EXPECT_TRUE(PumpUntil([&] { return owner.done > 0; }));
     EXPECT_EQ(owner.lastInt, -1);
-    FillLists(book, job->GetPaths());
+    FillLists(book, job->GetPaths(), job->TakeReaders());
     return job->GetPaths();
 }
 

@@ -11,7 +11,12 @@ constexpr long kWaitForRowsMs = 50;
 }  // namespace
 
 BackgroundRowReader::BackgroundRowReader(const std::vector<wxString>& paths, const ReaderPoolSettings& settings)
-    : m_pool(paths, settings), m_thread([this] { Read(); })
+    : BackgroundRowReader(std::make_unique<ReaderPool>(paths, settings))
+{
+}
+
+BackgroundRowReader::BackgroundRowReader(std::unique_ptr<ReaderPool> pool)
+    : m_pool(std::move(pool)), m_thread([this] { Read(); })
 {
 }
 
@@ -23,23 +28,23 @@ BackgroundRowReader::~BackgroundRowReader()
 
 void BackgroundRowReader::Stop()
 {
-    m_pool.Stop();
+    m_pool->Stop();
 }
 
 void BackgroundRowReader::Read()
 {
     RowBatch rows;
-    while (m_pool.TakeRows(rows, kWaitForRowsMs))
+    while (m_pool->TakeRows(rows, kWaitForRowsMs))
     {
-        m_filesRead = m_pool.GetFilesRead();
+        m_filesRead = m_pool->GetFilesRead();
         if (rows.empty())
             continue;
         const std::lock_guard<std::mutex> lock(m_lock);
         m_rows.Append(std::move(rows));
-        m_filesInRows = m_pool.GetFilesHandedOver();
+        m_filesInRows = m_pool->GetFilesHandedOver();
         m_rowsReady.notify_one();
     }
-    m_filesRead = m_pool.GetFilesRead();
+    m_filesRead = m_pool->GetFilesRead();
     const std::lock_guard<std::mutex> lock(m_lock);
     m_ended = true;
     m_rowsReady.notify_one();

@@ -22,9 +22,11 @@
 class BackgroundRowReader
 {
 public:
-    // Starts the readers on `paths`, which must outlive this object, and the thread that
-    // drives them.
+    // Starts the readers on `paths` and the thread that drives them.
     explicit BackgroundRowReader(const std::vector<wxString>& paths, const ReaderPoolSettings& settings = {});
+    // Drives a pool that has all its paths (ReaderPool::EndOfPaths) and may have read some of
+    // them already, from a thread of its own.
+    explicit BackgroundRowReader(std::unique_ptr<ReaderPool> pool);
     // Stops the reading, waits for its thread and ends the readers.
     ~BackgroundRowReader();
     BackgroundRowReader(const BackgroundRowReader&) = delete;
@@ -46,7 +48,7 @@ public:
 private:
     void Read();
 
-    ReaderPool m_pool;  // driven by m_thread only, but for Stop
+    std::unique_ptr<ReaderPool> m_pool;  // driven by m_thread only, but for Stop
     std::atomic<size_t> m_filesRead{0};
     std::mutex m_lock;
     std::condition_variable m_rowsReady;

@@ -226,18 +226,30 @@ bool WalkFolderTree(const wxString& root, wxDirTraverser& sink)
     return TreeWalk(sink).WalkAll(std::string(root.fn_str().data()));
 }
 
+std::vector<size_t> OrdinalOrder(const std::deque<wxString>& paths)
+{
+    // Sorted through an index: sorting the strings themselves would copy each one many times
+    // over, since wxString cannot be moved.
+    std::vector<size_t> order(paths.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(), [&paths](size_t a, size_t b) { return paths[a] < paths[b]; });
+    return order;
+}
+
+std::vector<wxString> TakeInOrder(std::deque<wxString>& paths, const std::vector<size_t>& order)
+{
+    // Moved by swapping, for the same reason.
+    std::vector<wxString> ordered(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        ordered[i].swap(paths[order[i]]);
+    paths.clear();
+    return ordered;
+}
+
 std::vector<wxString> CollectMusicFiles(const wxString& root, bool recursive, const std::atomic<bool>* stop)
 {
     std::deque<wxString> found;
     wxDirTraverserMp3 collector(found, recursive, stop);
     WalkFolderTree(root, collector);
-    // Sorted through an index and moved by swapping: sorting the strings themselves would copy
-    // each one many times over, since wxString cannot be moved.
-    std::vector<size_t> order(found.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(), [&found](size_t a, size_t b) { return found[a] < found[b]; });
-    std::vector<wxString> files(found.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        files[i].swap(found[order[i]]);
-    return files;
+    return TakeInOrder(found, OrdinalOrder(found));
 }

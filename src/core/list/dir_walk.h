@@ -47,6 +47,12 @@ private:
 // False when the walk was ended by OnFile or the root could not be opened.
 bool WalkFolderTree(const wxString& root, wxDirTraverser& sink);
 
+// The indices of `paths` in ordinal order of the paths: the order the lists show the files in.
+std::vector<size_t> OrdinalOrder(const std::deque<wxString>& paths);
+
+// Empties `paths` into a vector in `order` (indices of paths, each once).
+std::vector<wxString> TakeInOrder(std::deque<wxString>& paths, const std::vector<size_t>& order);
+
 // The music files below `root` (only its own files unless `recursive`), hidden ones
 // included, sorted in ordinal order of the full path. Empty for a folder that does not
 // exist. See wxDirTraverserMp3 for `stop`.

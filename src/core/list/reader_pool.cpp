@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <thread>
 
 #include <poll.h>
@@ -77,35 +78,83 @@ struct ReaderPool::Reader
     Clock::time_point progressAt;
 };
 
-ReaderPool::ReaderPool(const std::vector<wxString>& paths, const ReaderPoolSettings& settings)
-    : m_paths(paths), m_settings(settings),
-      m_program(settings.program.empty() ? ReaderProgramPath() : settings.program),
-      m_processes(settings.processes != 0 ? settings.processes : std::clamp(UsableProcessors(), 1u, kMostReaders)),
-      m_state(paths.size(), FileState::Waiting), m_answers(paths.size())
+ReaderPool::ReaderPool(const ReaderPoolSettings& settings)
+    : m_settings(settings), m_program(settings.program.empty() ? ReaderProgramPath() : settings.program),
+      m_processes(settings.processes != 0 ? settings.processes : std::clamp(UsableProcessors(), 1u, kMostReaders))
 {
-    SendWork();
+}
+
+ReaderPool::ReaderPool(const std::vector<wxString>& paths, const ReaderPoolSettings& settings) : ReaderPool(settings)
+{
+    m_paths.reserve(paths.size());
+    for (const wxString& path : paths)
+        AddPath(path);
+    EndOfPaths();
+    SendWork(true);
 }
 
 ReaderPool::~ReaderPool() = default;
 
+void ReaderPool::AddPath(const wxString& path)
+{
+    const wxScopedCharBuffer utf8 = path.utf8_str();
+    m_paths.emplace_back(utf8.data(), utf8.length());
+    m_state.push_back(FileState::Waiting);
+    m_answers.emplace_back();
+}
+
+void ReaderPool::Start()
+{
+    StartReaders(m_processes);
+}
+
+void ReaderPool::Feed()
+{
+    // No reader is started here: see Start.
+    if (!m_stopped)
+        SendWork(false);
+    if (!m_readers.empty())
+        Pump(Clock::now());
+    else if (m_noReaders)
+        ReadInThisProcess();
+}
+
+void ReaderPool::EndOfPaths(std::vector<size_t> order)
+{
+    if (order.empty())
+    {
+        order.resize(m_paths.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+    }
+    m_handOverOrder = std::move(order);
+    // The files still to send, in the order their rows are handed over.
+    std::vector<bool> sent(m_paths.size(), false);
+    for (size_t index = 0; index < m_nextToSend; ++index)
+        sent[index] = true;
+    for (size_t index : m_handOverOrder)
+        if (!sent[index])
+            m_sendOrder.push_back(index);
+    m_nextToSend = 0;
+    m_allPaths = true;
+}
+
 bool ReaderPool::HasWorkToSend() const
 {
-    return !m_resend.empty() || m_nextToSend < m_paths.size();
+    return !m_resend.empty() || m_nextToSend < (m_allPaths ? m_sendOrder.size() : m_paths.size());
 }
 
 size_t ReaderPool::NextToSend()
 {
     if (m_resend.empty())
-        return m_nextToSend++;
+        return m_allPaths ? m_sendOrder[m_nextToSend++] : m_nextToSend++;
     const size_t index = m_resend.front();
     m_resend.pop_front();
     return index;
 }
 
-void ReaderPool::StartReaders()
+void ReaderPool::StartReaders(size_t wanted)
 {
-    const size_t wanted = std::min<size_t>(m_processes, m_paths.size() - m_filesRead);
-    while (!m_noReaders && m_readers.size() < wanted && HasWorkToSend())
+    while (!m_noReaders && m_readers.size() < wanted)
     {
         int error = ENOENT;
         std::unique_ptr<ReaderProcess> process =
@@ -124,9 +173,10 @@ void ReaderPool::StartReaders()
     }
 }
 
-void ReaderPool::SendWork()
+void ReaderPool::SendWork(bool startReaders)
 {
-    StartReaders();
+    if (startReaders && HasWorkToSend())
+        StartReaders(std::min<size_t>(m_processes, m_paths.size() - m_filesRead));
     const Clock::time_point now = Clock::now();
     for (const std::unique_ptr<Reader>& reader : m_readers)
     {
@@ -137,8 +187,7 @@ void ReaderPool::SendWork()
             if (reader->queued.empty() && reader->greeted)
                 reader->progressAt = now;
             const size_t index = NextToSend();
-            const wxScopedCharBuffer path = m_paths[index].utf8_str();
-            AppendMessage(reader->toSend, std::string_view(path.data(), path.length()));
+            AppendMessage(reader->toSend, m_paths[index]);
             reader->queued.push_back(index);
         }
         SendSome(reader->process->Socket(), reader->toSend);
@@ -148,9 +197,11 @@ void ReaderPool::SendWork()
 bool ReaderPool::HandOver(RowBatch& rows)
 {
     const size_t first = m_nextToHandOver;
-    for (; m_nextToHandOver < m_paths.size() && m_state[m_nextToHandOver] != FileState::Waiting; ++m_nextToHandOver)
+    for (;
+         m_nextToHandOver < m_handOverOrder.size() && m_state[m_handOverOrder[m_nextToHandOver]] != FileState::Waiting;
+         ++m_nextToHandOver)
     {
-        const size_t index = m_nextToHandOver;
+        const size_t index = m_handOverOrder[m_nextToHandOver];
         if (m_state[index] == FileState::Read)
         {
             ForEachAnswerRow(m_answers[index],
@@ -159,7 +210,7 @@ bool ReaderPool::HandOver(RowBatch& rows)
         }
         else
         {
-            UnreadableFileRows(m_paths[index],
+            UnreadableFileRows(GetPath(index),
                                [&rows](MusicPage page, const RowCells& cells) { rows.Add(page, cells); });
         }
     }
@@ -168,7 +219,10 @@ bool ReaderPool::HandOver(RowBatch& rows)
 
 bool ReaderPool::Finished() const
 {
-    return m_nextToHandOver >= m_paths.size() || (m_stopped && m_state[m_nextToHandOver] == FileState::Waiting);
+    if (!m_allPaths)
+        return false;
+    return m_nextToHandOver >= m_handOverOrder.size() ||
+           (m_stopped && m_state[m_handOverOrder[m_nextToHandOver]] == FileState::Waiting);
 }
 
 bool ReaderPool::TakeRows(RowBatch& rows, long timeoutMs)
@@ -184,8 +238,9 @@ bool ReaderPool::TakeRows(RowBatch& rows, long timeoutMs)
         if (Clock::now() >= deadline)
             return true;
         if (!m_stopped)
-            SendWork();
-        if (m_readers.empty())
+            SendWork(true);
+        // Without readers and with nothing to read, the paths still to come are waited for.
+        if (m_readers.empty() && HasWorkToSend())
             ReadInThisProcess();
         else
             Pump(deadline);
@@ -283,7 +338,8 @@ void ReaderPool::Record(size_t index, std::string answer)
     m_state[index] = FileState::Read;
     ++m_filesRead;
     // A file that took a reader down before may have been mended since.
-    ClearUnreadable(m_paths[index]);
+    if (AnyFileMarkedUnreadable())
+        ClearUnreadable(GetPath(index));
 }
 
 void ReaderPool::Fail(size_t readerIndex, bool overran)
@@ -306,7 +362,7 @@ void ReaderPool::Fail(size_t readerIndex, bool overran)
         queued.pop_front();
         m_state[culprit] = FileState::Unreadable;
         ++m_filesRead;
-        MarkUnreadable(m_paths[culprit]);
+        MarkUnreadable(GetPath(culprit));
         m_unreadable.push_back({culprit, overran});
     }
     m_resend.insert(m_resend.begin(), queued.begin(), queued.end());
@@ -318,7 +374,7 @@ void ReaderPool::ReadInThisProcess()
         return;
     const size_t index = NextToSend();
     std::string answer;
-    ReadFileRows(m_paths[index],
+    ReadFileRows(GetPath(index),
                  [&answer](MusicPage page, const RowCells& cells) { AppendAnswerRow(answer, page, cells); });
     Record(index, std::move(answer));
 }

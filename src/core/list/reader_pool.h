@@ -8,7 +8,12 @@
 // unreadable_files.h), a new reader takes over the rest, and the reading goes on. The rows come
 // out in the order of the paths, each exactly as ReadFileRows gives it.
 //
-// The caller's thread drives the pool from TakeRows; the readers work between the calls.
+// The paths may also come in while a folder walk finds them (AddPath, with Feed between them
+// keeping the readers busy), in the walk's order; EndOfPaths then gives the order the rows are
+// handed over in, so that the reading does not wait for the walk to end.
+//
+// One thread at a time drives the pool (AddPath, Feed, TakeRows); the readers work between
+// the calls.
 
 #include <atomic>
 #include <chrono>
@@ -46,9 +51,11 @@ struct UnreadableFile
 class ReaderPool
 {
 public:
-    // Starts the readers on `paths`, which must outlive the pool. Where no reader can be started
+    // Starts the readers on `paths`, handed over in that order. Where no reader can be started
     // at all, the files are read in this process instead (with a warning on stderr).
     explicit ReaderPool(const std::vector<wxString>& paths, const ReaderPoolSettings& settings = {});
+    // A pool waiting for its paths (AddPath, then EndOfPaths).
+    explicit ReaderPool(const ReaderPoolSettings& settings = {});
     // Ends the readers.
     ~ReaderPool();
     ReaderPool(const ReaderPool&) = delete;
@@ -59,6 +66,23 @@ public:
     // Any thread: no further file is sent to a reader once the caller's thread sees it.
     void Stop() { m_stopped = true; }
 
+    // Starts all the pool's readers, before the paths come. The kernel ends a reader when the
+    // thread that started it ends (the reader's parent-death signal follows that thread, not
+    // the process): this must be a thread that outlives the reading, not a walk's worker.
+    // TakeRows starts readers on its own thread where there are fewer than the pool's size.
+    void Start();
+    // Adds the next path; its index is the number of paths added before it.
+    void AddPath(const wxString& path);
+    // Sends the readers what they have room for and takes the answers already there, without
+    // waiting: called between AddPath calls, so that the readers read while the paths come.
+    // Starts no reader (see Start): one that ends meanwhile is replaced by TakeRows.
+    void Feed();
+    // No more paths come. The rows are handed over in `order` (indices of paths, each once),
+    // or in the order the paths were added when `order` is empty. No row is handed over before.
+    void EndOfPaths(std::vector<size_t> order = {});
+    size_t GetPathCount() const { return m_paths.size(); }
+    wxString GetPath(size_t index) const { return wxString::FromUTF8(m_paths[index]); }
+
     // Reads until the next rows in path order are ready or `timeoutMs` has passed, then
     // replaces `rows` with every row ready in order (none when the time ran out first). False
     // once the reading has ended and every row has been handed over.
@@ -68,7 +92,7 @@ public:
     size_t GetFilesRead() const { return m_filesRead; }
     // Files whose rows TakeRows has handed over.
     size_t GetFilesHandedOver() const { return m_nextToHandOver; }
-    // The files found unreadable, in the order they were found.
+    // The files found unreadable, in the order they were found (indices of paths).
     const std::vector<UnreadableFile>& GetUnreadableFiles() const { return m_unreadable; }
 
 private:
@@ -83,10 +107,11 @@ private:
 
     bool HasWorkToSend() const;
     size_t NextToSend();
-    // Starts readers up to the pool's size while there are files to give them.
-    void StartReaders();
-    // Tops up each reader's queue of requests.
-    void SendWork();
+    // Starts readers up to `wanted` (a program that cannot be started ends the trying).
+    void StartReaders(size_t wanted);
+    // Tops up each reader's queue of requests; first starts readers up to the pool's size while
+    // there are files to give them, when `startReaders`.
+    void SendWork(bool startReaders);
     // Appends the rows of the files ready in path order; false when there were none.
     bool HandOver(RowBatch& rows);
     bool Finished() const;
@@ -102,15 +127,21 @@ private:
     void ReadInThisProcess();
     void Record(size_t index, std::string answer);
 
-    const std::vector<wxString>& m_paths;
+    std::vector<std::string> m_paths;  // UTF-8, as the readers are sent them
     const ReaderPoolSettings m_settings;
     const std::string m_program;
     const unsigned m_processes;
     std::vector<FileState> m_state;
     std::vector<std::string> m_answers;  // packed rows (reader_messages.h) of files read, until handed over
     std::deque<size_t> m_resend;         // files a reader took down with it unread
+    // Until EndOfPaths the files are sent in the order they were added (m_nextToSend counts
+    // them); then those not sent yet in the order of handing over (m_nextToSend counts
+    // through m_sendOrder), so that the rows next in line are read first.
+    bool m_allPaths = false;
+    std::vector<size_t> m_sendOrder;
     size_t m_nextToSend = 0;
-    size_t m_nextToHandOver = 0;
+    std::vector<size_t> m_handOverOrder;
+    size_t m_nextToHandOver = 0;  // in m_handOverOrder
     size_t m_filesRead = 0;
     std::vector<std::unique_ptr<Reader>> m_readers;
     // No reader may be started any more: the program is missing or broken.

@@ -81,6 +81,11 @@ void ClearUnreadable(const wxString& path)
         Unreadable().Remove(id);
 }
 
+bool AnyFileMarkedUnreadable()
+{
+    return !Unreadable().Empty();
+}
+
 bool IsMarkedUnreadable(const wxString& path)
 {
     FileId id;

@@ -13,5 +13,7 @@
 // False when the file cannot be found (there is then nothing to mark).
 bool MarkUnreadable(const wxString& path);
 void ClearUnreadable(const wxString& path);
+// Whether any file is marked: nearly never, so a caller about to clear many can skip the work.
+bool AnyFileMarkedUnreadable();
 bool IsMarkedUnreadable(const wxString& path);
 bool IsMarkedUnreadable(const struct stat& file);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include <wx/evtloop.h>
 #include <wx/progdlg.h>
 #include <wx/stopwatch.h>
 
-#include "core/list/progress_throttle.h"
 #include "core/list/background_row_reader.h"
+#include "core/list/progress_throttle.h"
 #include "gui/app/frame_ids.h"
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
@@ -23,6 +24,23 @@ constexpr long kShowRowsEveryMs = 500;
 // that takes long to read does not freeze the window.
 constexpr long kWaitForRowsMs = 50;
 
+// Between two updates of the dialog the window's own events (repaints, the Abort button) are
+// run this often: an update repaints the dialog and costs tens of milliseconds under load,
+// too much to make more often, and the loop must not wait for it.
+constexpr long kRunEventsEveryMs = 40;
+
+// The rows that arrive after the folder walk, read while it went on, can be tens of thousands
+// at once: the clock is looked at every so many while they are added.
+constexpr size_t kRowsBetweenClockLooks = 4096;
+
+// Runs the repaints and the clicks waiting, the events the progress dialog's own updates run
+// (the dialog is application-modal: the clicks can only reach it).
+void RunWindowEvents()
+{
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+        loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+}
+
 void ShowNewRows(MonChoicebook& lists)
 {
     for (int page = 0; page < PageCount; ++page)
@@ -31,10 +49,10 @@ void ShowNewRows(MonChoicebook& lists)
 
 }  // namespace
 
-size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths)
+size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths, std::unique_ptr<ReaderPool> readers)
 {
     std::vector<wxString> sorted;
-    if (!std::is_sorted(paths.begin(), paths.end()))
+    if (!readers && !std::is_sorted(paths.begin(), paths.end()))
     {
         sorted = paths;
         std::sort(sorted.begin(), sorted.end());
@@ -49,25 +67,46 @@ size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths)
         ProgressThrottle throttle(ordered.size());
         wxStopWatch clock;
         long rowsShownAt = 0;
-        BackgroundRowReader readers(ordered);
-        RowBatch rows;
-        while (readers.TakeRows(rows, kWaitForRowsMs))
-        {
-            rows.ForEach(
-                [&lists](MusicPage page, std::string_view packed) { lists.GetList(page)->AppendPackedRow(packed); });
+        long eventsRunAt = 0;
+        BackgroundRowReader reading(readers ? std::move(readers) : std::make_unique<ReaderPool>(ordered));
+        // Updates the dialog at the throttle's pace and runs the event loop in between; Abort
+        // keeps the rows read in order up to the first file left unread.
+        const auto keepWindowAlive = [&] {
             const long now = clock.Time();
-            if (!throttle.ShouldUpdate(now))
-                continue;
-            if (now - rowsShownAt >= kShowRowsEveryMs)
+            if (throttle.ShouldUpdate(now))
             {
-                rowsShownAt = now;
-                ShowNewRows(lists);
+                if (now - rowsShownAt >= kShowRowsEveryMs)
+                {
+                    rowsShownAt = now;
+                    ShowNewRows(lists);
+                }
+                if (!dialog.Update(throttle.Percent(reading.GetFilesRead()), wxString()))
+                    reading.Stop();
             }
-            // Abort keeps the rows read in order up to the first file left unread.
-            if (!dialog.Update(throttle.Percent(readers.GetFilesRead()), wxString()))
-                readers.Stop();
+            else if (now - eventsRunAt >= kRunEventsEveryMs)
+            {
+                RunWindowEvents();
+                if (dialog.WasCancelled())
+                    reading.Stop();
+            }
+            else
+            {
+                return;
+            }
+            eventsRunAt = clock.Time();
+        };
+        RowBatch rows;
+        while (reading.TakeRows(rows, kWaitForRowsMs))
+        {
+            size_t added = 0;
+            rows.ForEach([&](MusicPage page, std::string_view packed) {
+                lists.GetList(page)->AppendPackedRow(packed);
+                if (++added % kRowsBetweenClockLooks == 0)
+                    keepWindowAlive();
+            });
+            keepWindowAlive();
         }
-        read = readers.GetFilesHandedOver();
+        read = reading.GetFilesHandedOver();
     }
     ShowNewRows(lists);
 

@@ -1,13 +1,18 @@
 #include "gui/list/scan_job.h"
 
+#include <deque>
+
 #include <wx/log.h>
 
 #include "core/list/dir_walk.h"
+#include "core/list/walk_into_pool.h"
 #include "gui/list/scan_thread.h"
 
 ScanJob::ScanJob(const wxString& folder, bool recursive, wxEvtHandler* owner)
-    : m_folder(folder), m_recursive(recursive), m_owner(owner)
+    : m_folder(folder), m_recursive(recursive), m_readers(std::make_unique<ReaderPool>()), m_owner(owner)
 {
+    // Here, not on the worker, which ends before the reading does.
+    m_readers->Start();
 }
 
 void ScanJob::ForgetOwner()
@@ -20,7 +25,10 @@ void ScanJob::Walk()
 {
     // Folders that cannot be read are skipped; no message box may come from this thread.
     wxLogNull quiet;
-    m_paths = CollectMusicFiles(m_folder, m_recursive, &m_stop);
+    std::deque<wxString> found;
+    const std::vector<size_t> order = WalkIntoPool(m_folder, m_recursive, &m_stop, found, *m_readers);
+    m_paths = TakeInOrder(found, order);
+    m_walked = true;
 }
 
 void ScanJob::PostDone()

@@ -1,7 +1,8 @@
 #pragma once
 // One folder scan: the walk of a folder on a worker thread, its stop request and the music
-// files it found. The directory tree starts it, shows the wait popup, and on ID_SCAN_DONE
-// hands GetPaths() to FillLists.
+// files it found, with the tag readers that start on those files while the walk goes on. The
+// directory tree starts it, shows the wait popup, and on ID_SCAN_DONE hands GetPaths() and
+// TakeReaders() to FillLists.
 
 #include <atomic>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <wx/event.h>
 #include <wx/string.h>
 #include <wx/thread.h>
+
+#include "core/list/reader_pool.h"
 
 // Command id of the wxEVT_MENU event (integer -1) queued to the scan's owner when the walk
 // has ended: finished, cancelled, or the folder missing.
@@ -28,12 +31,17 @@ public:
     // arrived: until then the worker may still write it.
     const std::vector<wxString>& GetPaths() const { return m_paths; }
 
+    // The readers of the files found, in the order of GetPaths(), with what they have read
+    // so far; null once taken, or when no walk ran (no worker could be started). Only after
+    // ID_SCAN_DONE, as GetPaths().
+    std::unique_ptr<ReaderPool> TakeReaders() { return m_walked ? std::move(m_readers) : nullptr; }
+
     // The owner calls this before it is destroyed, so a walk still running does not post
     // to a deleted window.
     void ForgetOwner();
 
-    // The worker's side: walks the folder into GetPaths(), then queues ID_SCAN_DONE to the
-    // owner, if there still is one.
+    // The worker's side: walks the folder into GetPaths(), handing each file to the readers as
+    // it is found, then queues ID_SCAN_DONE to the owner, if there still is one.
     void Walk();
     void PostDone();
 
@@ -42,6 +50,9 @@ private:
     const bool m_recursive;
     std::atomic<bool> m_stop{false};
     std::vector<wxString> m_paths;
+    // Started on the thread that creates the job: see ReaderPool::Start.
+    std::unique_ptr<ReaderPool> m_readers;
+    bool m_walked = false;
     wxMutex m_ownerLock;
     wxEvtHandler* m_owner;
 };

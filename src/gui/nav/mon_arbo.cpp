@@ -178,7 +178,7 @@ void MonArbo::OnScanDone(wxCommandEvent& event)
         return;
     m_waitPopup->Hide();
     // The scan stays current while the lists fill, so a rescan asked for meanwhile waits.
-    FillLists(*m_lists, m_scan->GetPaths());
+    FillLists(*m_lists, m_scan->GetPaths(), m_scan->TakeReaders());
     m_scan.reset();
     Enable();
     RestoreFocusAfterScan();
