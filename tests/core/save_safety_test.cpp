@@ -100,48 +100,94 @@ TEST(SaveJournal, AnInPlaceSaveKilledHalfwayIsUndoneWhenTheCommandLineStarts)
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4) << "two rows for each of the two names";
 }
 
-// A batch writes every journal into one file of the state folder: killed during the write of
-// one file's tag, the batch leaves that file's journal, which the next start rolls back, and a
-// batch that ends leaves nothing behind.
-TEST(SaveJournal, ABatchKilledDuringOneSaveHasThatSaveUndoneAndAFinishedOneLeavesNoJournal)
+// Four MP3 files whose tags a batch overwrites in place, under journals in one file of the
+// state folder.
+struct BatchOfFour
 {
+    BatchOfFour()
+    {
+        for (const char* name : {"song1.mp3", "song2.mp3", "song3.mp3", "song4.mp3"})
+        {
+            originals.push_back(CopyFixture("id3v1v2.mp3", dir / name));
+            paths.push_back(Wx(dir / name));
+        }
+        edit[TagField::Title] = wxS("Kept size");
+    }
+
+    // Runs the batch in a child process killed halfway through the write of the third file's
+    // tag, the last write of its save before the journal ends.
+    void KillDuringTheThirdSave()
+    {
+        const std::string twin = dir / "twin1.mp3";
+        CopyFixture("id3v1v2.mp3", twin);
+        const ino_t twinInode = InodeOf(twin);
+        const size_t perSave = CountSaveWrites([&] { EXPECT_TRUE(SaveTagEdit({Wx(twin)}, 1, edit)[0].ok); });
+        ASSERT_EQ(InodeOf(twin), twinInode) << "the tag was overwritten in place, under a journal";
+        EXPECT_EQ(StateFiles(), std::vector<std::string>{});
+        remove(twin.c_str());
+
+        const size_t tagBytes =
+            TagLib::MPEG::File((dir / "song3.mp3").c_str(), false).ID3v2Tag()->header()->completeTagSize();
+        EXPECT_EQ(RunInChild([&] {
+                      KillAfter(3 * perSave - 1 - tagBytes / 2);
+                      SaveTagEdit(paths, 1, edit);
+                      return 0;
+                  }),
+                  -1);
+        EXPECT_FALSE(SameBytes(ReadFile(dir / "song3.mp3"), originals[2])) << "killed while writing into the file";
+        EXPECT_EQ(StateFiles().size(), 1u) << "the journal of the third file, in the file the batch keeps for journals";
+    }
+
+    void ExpectTheFirstTwoSaved()
+    {
+        for (const char* saved : {"song1.mp3", "song2.mp3"})
+            EXPECT_EQ(Utf8(MusicFile(Wx(dir / saved)).OpenFormat(1)->GetTitle()), "Kept size") << saved;
+        EXPECT_TRUE(SameBytes(ReadFile(dir / "song4.mp3"), originals[3]));
+    }
+
     ScratchDir dir;
     std::vector<wxString> paths;
     std::vector<std::string> originals;
-    for (const char* name : {"song1.mp3", "song2.mp3", "song3.mp3", "song4.mp3"})
-    {
-        originals.push_back(CopyFixture("id3v1v2.mp3", dir / name));
-        paths.push_back(Wx(dir / name));
-    }
-    const std::string twin = dir / "twin1.mp3";
-    CopyFixture("id3v1v2.mp3", twin);
     TagEdit edit;
-    edit[TagField::Title] = wxS("Kept size");
-    const ino_t twinInode = InodeOf(twin);
-    const size_t perSave = CountSaveWrites([&] { EXPECT_TRUE(SaveTagEdit({Wx(twin)}, 1, edit)[0].ok); });
-    ASSERT_EQ(InodeOf(twin), twinInode) << "the tag was overwritten in place, under a journal";
-    EXPECT_EQ(StateFiles(), std::vector<std::string>{});
-    remove(twin.c_str());
+};
 
-    // Killed halfway through the write of the third file's tag, the last write of its save
-    // before the journal goes.
-    const size_t tagBytes = TagLib::MPEG::File((dir / "song3.mp3").c_str(), false).ID3v2Tag()->header()->completeTagSize();
-    EXPECT_EQ(RunInChild([&] {
-                  KillAfter(3 * perSave - 1 - tagBytes / 2);
-                  SaveTagEdit(paths, 1, edit);
-                  return 0;
-              }),
-              -1);
-    EXPECT_FALSE(SameBytes(ReadFile(dir / "song3.mp3"), originals[2])) << "killed while writing into the file";
-    EXPECT_EQ(StateFiles().size(), 1u) << "the journal of the third file, in the file the batch keeps for journals";
+// Killed during one save, the batch leaves that file's journal, which the next start rolls
+// back, and a batch that ends leaves nothing behind.
+TEST(SaveJournal, ABatchKilledDuringOneSaveHasThatSaveUndoneAndAFinishedOneLeavesNoJournal)
+{
+    BatchOfFour batch;
+    batch.KillDuringTheThirdSave();
+    const ScratchDir& dir = batch.dir;
 
     const CliRun run = RunCli({"list", dir.Path()});
     EXPECT_EQ(run.err, "kestrel-cli: An interrupted save of " + (dir / "song3.mp3") + " was undone.\n");
-    EXPECT_TRUE(SameBytes(ReadFile(dir / "song3.mp3"), originals[2]));
-    EXPECT_TRUE(SameBytes(ReadFile(dir / "song4.mp3"), originals[3]));
-    for (const char* saved : {"song1.mp3", "song2.mp3"})
-        EXPECT_EQ(Utf8(MusicFile(Wx(dir / saved)).OpenFormat(1)->GetTitle()), "Kept size") << saved;
+    EXPECT_TRUE(SameBytes(ReadFile(dir / "song3.mp3"), batch.originals[2]));
+    batch.ExpectTheFirstTwoSaved();
     EXPECT_EQ(StateFiles(), std::vector<std::string>{});
+}
+
+// A process already running when the batch was killed (it saved before, so it knows the state
+// folder) undoes the killed save before its own save of that file; a start after that finds
+// nothing left to undo.
+TEST(SaveJournal, ABatchKilledDuringOneSaveHasThatSaveUndoneByTheNextSaveOfThatFile)
+{
+    BatchOfFour batch;
+    batch.KillDuringTheThirdSave();
+    const ScratchDir& dir = batch.dir;
+
+    TagEdit second;
+    second[TagField::Artist] = wxS("Second");
+    const std::vector<TagWriteResult> saved = SaveTagEdit({batch.paths[2]}, 1, second);
+    ASSERT_TRUE(saved[0].ok) << Utf8(saved[0].message);
+    EXPECT_EQ(StateFiles(), std::vector<std::string>{});
+
+    const CliRun run = RunCli({"list", dir.Path()});
+    EXPECT_EQ(run.err, "");
+    const std::unique_ptr<MusicFormat> song3 = MusicFile(batch.paths[2]).OpenFormat(1);
+    EXPECT_EQ(Utf8(song3->GetArtist()), "Second");
+    EXPECT_EQ(Utf8(song3->GetTitle()), Utf8(MusicFile(Wx(FixturePath("id3v1v2.mp3"))).OpenFormat(1)->GetTitle()))
+        << "the title of the killed save undone";
+    batch.ExpectTheFirstTwoSaved();
 }
 
 TEST(SaveJournal, AnInPlaceSaveStreamsTheFileInsteadOfHoldingIt)

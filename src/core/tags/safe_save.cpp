@@ -119,21 +119,23 @@ bool OpenTarget(const wxString& path, SaveTarget& target, wxString& error)
         error = saveio::Failure(L"Cannot read the file", err);
         return false;
     }
-    if (!target.lock.Current(target.identity) || fstat(target.lock.Fd(), &target.info) != 0 ||
-        !S_ISREG(target.info.st_mode))
+    if (fstat(target.lock.Fd(), &target.info) != 0 || !S_ISREG(target.info.st_mode))
     {
         error = wxGetTranslation(wxS("This is not a regular file."));
         return false;
     }
+    target.identity = FileIdentity::Of(target.info);
     // What a save of this file that was killed halfway left must be undone before the file
-    // is read.
-    if (!RollBackLeftJournal(target.path, target.identity, error))
+    // is read; the file is looked at again when that wrote into it.
+    bool rolledBack = false;
+    if (!RollBackLeftJournal(target.path, target.identity, error, rolledBack))
         return false;
-    if (!target.lock.Current(target.identity) || fstat(target.lock.Fd(), &target.info) != 0)
+    if (rolledBack && fstat(target.lock.Fd(), &target.info) != 0)
     {
         error = saveio::Failure(L"Cannot read the file", errno);
         return false;
     }
+    target.identity = FileIdentity::Of(target.info);
     const std::string given(path.fn_str().data());
     target.extension = ExtensionOf(given);
     target.kind = KindOfExtension(LowerExtension(path));

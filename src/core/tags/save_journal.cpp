@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,15 +19,25 @@
 #include "core/tags/save_io.h"
 #include "core/tags/save_temporary.h"
 #include "core/tags/state_folder.h"
+#include "core/tags/watched_names.h"
 
 namespace
 {
 using saveio::Descriptor;
 
 const char magic[8] = {'K', 'E', 'S', 'T', 'R', 'E', 'L', 'J'};
+// What a batch's journal file starts with while it holds no journal: between two saves, and
+// while the next journal is being written into it.
+const char idleMagic[8] = {'K', 'E', 'S', 'T', 'R', 'E', 'L', 'I'};
 constexpr uint64_t formatVersion = 1;
 constexpr size_t chunkSize = 256 * 1024;
 const char journalSuffix[] = ".journal";
+// A batch's journal file is named as a save temporary of its process with this ending. It is
+// made under the other ending, locked, and only then given this one: every file under this
+// ending is locked by the living process that keeps it, so one whose lock can be taken was
+// left by a process that is gone.
+const char batchSuffix[] = ".batch-journal";
+const char batchNewSuffix[] = ".batch-new";
 
 // FNV-1a, 64 bits: enough to tell a journal cut short or damaged on disk.
 class Checksum
@@ -129,6 +140,40 @@ SpareJournal& Spare()
 {
     static SpareJournal spare;
     return spare;
+}
+
+// A new batch journal file in `folder`, locked, named `name`; its descriptor or -1 with errno.
+int CreateBatchFile(const std::string& folder, std::string& name)
+{
+    std::string fresh;
+    Descriptor file(CreateSaveTemporary(folder, batchNewSuffix, fresh));
+    if (file.Get() < 0)
+        return -1;
+    name = fresh.substr(0, fresh.size() - (sizeof batchNewSuffix - 1)) + batchSuffix;
+    int err = flock(file.Get(), LOCK_EX) == 0 ? 0 : errno;
+    if (err == 0)
+        err = saveio::Rename(fresh, name);
+    if (err != 0)
+    {
+        unlink(fresh.c_str());
+        errno = err;
+        return -1;
+    }
+    return file.Release();
+}
+
+// The batch journal files in the state folder, as the folder's change notices keep them.
+std::vector<std::string> BatchFiles(const std::string& folder)
+{
+    static WatchedNames names(batchSuffix);
+    return names.In(folder);
+}
+
+// Whether a batch file name is one this process made (its pid follows the temporary's prefix).
+bool IsOwnBatchFile(const std::string& name)
+{
+    const std::string own = ".kestrel-" + std::to_string(getpid()) + "-";
+    return name.compare(0, own.size(), own) == 0;
 }
 
 struct JournalHeader
@@ -270,6 +315,96 @@ wxString RollBackOneJournal(const std::string& journalPath)
     return wxString::Format(wxGetTranslation(wxS("An interrupted save of %s was undone.")),
                             saveio::FromFsName(header.path));
 }
+
+// What a batch journal file holds once the lock of the process that kept it is taken.
+enum class BatchState
+{
+    InUse,    // its process is still at work
+    Idle,     // its process is gone and left no journal in it
+    Journal,  // its process is gone in the middle of a save
+};
+
+// Takes the lock of the batch file open as `fd` (-1: it was not there) when its process is
+// gone, and tells what it holds.
+BatchState LockBatchFile(int fd)
+{
+    if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return BatchState::InUse;
+    char first[sizeof magic] = {};
+    if (saveio::ReadAt(fd, first, sizeof first, 0) != 0 || std::memcmp(first, magic, sizeof magic) != 0)
+        return BatchState::Idle;
+    return BatchState::Journal;
+}
+
+// A batch file whose journal could not be rolled back leaves the temporaries' names, which
+// are removed once their process is gone, for a name that every start tries again; the
+// path it is kept under.
+std::string KeepBatchFile(const std::string& batchPath)
+{
+    const size_t slash = batchPath.rfind('/');
+    const std::string kept = batchPath.substr(0, slash + 1) + batchPath.substr(slash + 2);
+    return saveio::Rename(batchPath, kept) == 0 ? kept : batchPath;
+}
+
+// Rolls back the journal that a batch killed halfway through a save left, locking its file
+// first. Empty when there was nothing to do.
+wxString RollBackOneBatchFile(const std::string& batchPath)
+{
+    const Descriptor file(open(batchPath.c_str(), O_RDONLY | O_CLOEXEC));
+    const BatchState state = LockBatchFile(file.Get());
+    if (state == BatchState::Idle)
+        unlink(batchPath.c_str());
+    if (state != BatchState::Journal)
+        return wxString();
+    JournalHeader header;
+    int err = ReadJournal(file.Get(), header) == 0 ? 0 : EINVAL;
+    FileLock lock;
+    if (err == 0)
+        err = lock.Acquire(header.path);
+    // The batch file's lock keeps every other reader of journals away from it meanwhile.
+    if (err == 0)
+        err = RollBackJournalFile(batchPath, header, file.Get());
+    if (err != 0)
+        return RollbackFailure(header.path, err, KeepBatchFile(batchPath));
+    return wxString::Format(wxGetTranslation(wxS("An interrupted save of %s was undone.")),
+                            saveio::FromFsName(header.path));
+}
+
+// RollBackLeftJournal for the batch files of processes that are gone: rolls back the one that
+// holds a journal of the locked file at `path`. False, with `error`, when it cannot be.
+bool RollBackLeftBatchJournal(const std::string& folder, const std::string& path, const FileIdentity& identity,
+                              wxString& error, bool& rolledBack)
+{
+    for (const std::string& name : BatchFiles(folder))
+    {
+        if (IsOwnBatchFile(name))
+            continue;
+        const std::string batchPath = folder + "/" + name;
+        const Descriptor file(open(batchPath.c_str(), O_RDONLY | O_CLOEXEC));
+        const BatchState state = LockBatchFile(file.Get());
+        if (state == BatchState::Idle)
+            unlink(batchPath.c_str());
+        if (state != BatchState::Journal)
+            continue;
+        JournalHeader header;
+        int err = ReadJournal(file.Get(), header);
+        // A journal of another file waits for that file's own save, or the next start.
+        if (header.device != identity.device || header.inode != identity.inode)
+            continue;
+        if (err == 0)
+        {
+            header.path = path;
+            err = RollBackJournalFile(batchPath, header, file.Get());
+        }
+        if (err != 0)
+        {
+            error = RollbackFailure(path, err, batchPath);
+            return false;
+        }
+        rolledBack = true;
+    }
+    return true;
+}
 }  // namespace
 
 int SaveJournal::Begin(int fd, const std::string& path, const FileIdentity& identity, off_t offset, off_t length,
@@ -289,17 +424,28 @@ int SaveJournal::Begin(int fd, const std::string& path, const FileIdentity& iden
     header.length = static_cast<uint64_t>(length);
     header.path = path;
 
+    // In a batch the journal goes into the batch's file, which keeps its name: it becomes a
+    // journal when its first word is written, and stops being one when that word is undone.
+    // Otherwise the journal is a file of its own, written under a temporary's name and
+    // complete once it has its journal name.
     std::string pending;
     off_t reusedSize = 0;
     const int reused = Spare().Take(m_folder, pending, reusedSize);
-    Descriptor journal(reused >= 0 ? reused : CreateSaveTemporary(m_folder, journalSuffix, pending));
+    m_batch = reused >= 0 || Spare().Wanted();
+    Descriptor journal(reused >= 0 ? reused
+                       : m_batch   ? CreateBatchFile(m_folder, pending)
+                                   : CreateSaveTemporary(m_folder, journalSuffix, pending));
     if (journal.Get() < 0)
         return errno;
+    if (m_batch && reused < 0 && durable)
+        saveio::SyncFile(m_folder);
     // The journal goes out in pieces of about chunkSize; that of a tag is one write.
     std::string piece = RenderHeader(header);
     Checksum sum;
     off_t written = 0;
     const auto writePiece = [&] {
+        if (m_batch && written == 0)
+            piece.replace(0, sizeof idleMagic, idleMagic, sizeof idleMagic);
         err = saveio::WriteAt(journal.Get(), piece.data(), piece.size(), written);
         written += static_cast<off_t>(piece.size());
         piece.clear();
@@ -328,18 +474,36 @@ int SaveJournal::Begin(int fd, const std::string& path, const FileIdentity& iden
         err = errno;
     if (err == 0 && durable)
         err = fsync(journal.Get()) == 0 ? 0 : errno;
-    const std::string name = JournalName(m_folder, identity.device, identity.inode);
-    if (err == 0)
-        err = saveio::Rename(pending, name);
-    if (err != 0)
+    if (m_batch)
     {
-        unlink(pending.c_str());
-        return err;
+        // The journal is whole: its first word makes it one.
+        if (err == 0)
+            err = saveio::WriteAt(journal.Get(), magic, sizeof magic, 0);
+        if (err == 0 && durable)
+            err = fsync(journal.Get()) == 0 ? 0 : errno;
+        if (err != 0)
+        {
+            // A first word that may have reached the file is undone; the file goes.
+            saveio::WriteAt(journal.Get(), idleMagic, sizeof idleMagic, 0);
+            unlink(pending.c_str());
+            return err;
+        }
+        m_path = pending;
     }
-    if (durable)
-        saveio::SyncFile(m_folder);
-    m_path = name;
-    m_pending = pending;
+    else
+    {
+        const std::string name = JournalName(m_folder, identity.device, identity.inode);
+        if (err == 0)
+            err = saveio::Rename(pending, name);
+        if (err != 0)
+        {
+            unlink(pending.c_str());
+            return err;
+        }
+        if (durable)
+            saveio::SyncFile(m_folder);
+        m_path = name;
+    }
     m_size = written;
     m_descriptor = journal.Release();
     return 0;
@@ -347,12 +511,21 @@ int SaveJournal::Begin(int fd, const std::string& path, const FileIdentity& iden
 
 int SaveJournal::Commit()
 {
-    int err = 0;
-    // Back under its temporary's name the file is no journal any more, as if deleted.
-    if (m_descriptor >= 0 && Spare().Wanted() && saveio::Rename(m_path, m_pending) == 0)
-        Spare().Keep(m_pending, std::exchange(m_descriptor, -1), m_size);
-    else
-        err = saveio::Remove(m_path);
+    if (m_batch)
+    {
+        if (m_descriptor < 0)
+            return 0;  // ended already, the file given back
+        // Undoing the first word ends the journal; the file stays for the next save.
+        int err = saveio::WriteAt(m_descriptor, idleMagic, sizeof idleMagic, 0);
+        if (err == 0 && m_durable)
+            err = fsync(m_descriptor) == 0 ? 0 : errno;
+        if (err == 0)
+        {
+            Spare().Keep(m_path, std::exchange(m_descriptor, -1), m_size);
+            return 0;
+        }
+    }
+    const int err = saveio::Remove(m_path);
     if (err == 0 && m_durable)
         saveio::SyncFile(m_folder);
     return err;
@@ -387,26 +560,29 @@ int SaveJournal::RollBack(int fd)
     return Commit();
 }
 
-bool RollBackLeftJournal(const std::string& path, const FileIdentity& identity, wxString& error)
+bool RollBackLeftJournal(const std::string& path, const FileIdentity& identity, wxString& error, bool& rolledBack)
 {
-    int err = 0;
-    const std::string folder = StateFolder(err);
-    if (err != 0)
+    const std::string folder = StateFolderPath();
+    if (folder.empty())
         return true;  // no state folder, so no journal either
     const std::string journalPath = JournalName(folder, identity.device, identity.inode);
     const Descriptor journal(open(journalPath.c_str(), O_RDONLY | O_CLOEXEC));
     if (journal.Get() < 0)
-        return true;
+        return RollBackLeftBatchJournal(folder, path, identity, error, rolledBack);
     JournalHeader header;
-    err = ReadJournal(journal.Get(), header);
+    int err = ReadJournal(journal.Get(), header);
     // A journal of another name of the same file (a hard link) is as good.
     if (err == 0)
         header.path = path;
     if (err == 0)
         err = RollBackJournalFile(journalPath, header, journal.Get());
     if (err != 0)
+    {
         error = RollbackFailure(path, err, journalPath);
-    return err == 0;
+        return false;
+    }
+    rolledBack = true;
+    return RollBackLeftBatchJournal(folder, path, identity, error, rolledBack);
 }
 
 std::vector<wxString> RollBackInterruptedSaves()
@@ -417,22 +593,33 @@ std::vector<wxString> RollBackInterruptedSaves()
     if (err != 0)
         return messages;
     std::vector<std::string> journals;
+    std::vector<std::string> batchFiles;
     if (DIR* handle = opendir(folder.c_str()))
     {
-        const size_t suffixLength = sizeof journalSuffix - 1;
+        const auto endsWith = [](const std::string& name, const char* suffix, size_t length) {
+            return name.size() > length && name.compare(name.size() - length, length, suffix) == 0;
+        };
         while (const dirent* entry = readdir(handle))
         {
             const std::string name = entry->d_name;
-            if (name[0] != '.' && name.size() > suffixLength &&
-                name.compare(name.size() - suffixLength, suffixLength, journalSuffix) == 0)
+            if (name[0] != '.' && endsWith(name, journalSuffix, sizeof journalSuffix - 1))
                 journals.push_back(folder + "/" + name);
+            else if (endsWith(name, batchSuffix, sizeof batchSuffix - 1))
+                batchFiles.push_back(folder + "/" + name);
         }
         closedir(handle);
     }
     std::sort(journals.begin(), journals.end());
+    std::sort(batchFiles.begin(), batchFiles.end());
     for (const std::string& journal : journals)
     {
         const wxString message = RollBackOneJournal(journal);
+        if (!message.empty())
+            messages.push_back(message);
+    }
+    for (const std::string& batchFile : batchFiles)
+    {
+        const wxString message = RollBackOneBatchFile(batchFile);
         if (!message.empty())
             messages.push_back(message);
     }

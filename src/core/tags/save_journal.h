@@ -8,7 +8,9 @@
 //
 // A journal is named after the file's device and inode ("<device>-<inode>.journal") and
 // holds its path; it is complete once it has that name (it is written under a temporary
-// name first), and a checksum guards its content.
+// name first), and a checksum guards its content. The saves of a batch (see JournalReuse)
+// write their journals into one file that keeps its name instead; each journal there is
+// complete once its first word is written, and gone once that word is undone.
 
 #include <string>
 #include <vector>
@@ -49,9 +51,8 @@ public:
     int RollBack(int fd);
 
 private:
-    // Where the journal was written before it took its name, to go back to on Commit while a
-    // JournalReuse lives.
-    std::string m_pending;
+    // Written into the batch's journal file (see JournalReuse) rather than a file of its own.
+    bool m_batch = false;
     int m_descriptor = -1;
     off_t m_size = 0;
     std::string m_path;
@@ -60,10 +61,12 @@ private:
 };
 
 // While an object of this class lives, the journals of the process's saves are written into
-// one file that goes back to a temporary's name after each save, instead of a new file per
-// save that is deleted again: a batch of saves then creates and deletes no file per save. The
-// file is deleted when the last such object goes. A journal is complete once it has its name
-// either way, and a temporary's name is never taken for one.
+// one file of the state folder, named as a save temporary of the process, that stays between
+// the saves: a batch of saves then creates, renames and deletes no file per save. The file is
+// locked by the process for as long as it keeps it, so that a file of this kind whose lock
+// can be taken is known to be left by a process that is gone: the next start, or the next
+// save of the file its journal is for (which finds it through the folder's change notices),
+// rolls it back. The file is deleted when the last such object goes.
 class JournalReuse
 {
 public:
@@ -74,9 +77,10 @@ public:
 };
 
 // Rolls back a journal left by a killed save of the file at `path`, which has `identity` and
-// which the caller has locked. True when there was none, or when it was rolled back; false,
-// with `error`, when one is there and could not be rolled back (the save must not go on).
-bool RollBackLeftJournal(const std::string& path, const FileIdentity& identity, wxString& error);
+// which the caller has locked. True when there was none, or when it was rolled back (then
+// `rolledBack` is set: the file changed); false, with `error`, when one is there and could
+// not be rolled back (the save must not go on).
+bool RollBackLeftJournal(const std::string& path, const FileIdentity& identity, wxString& error, bool& rolledBack);
 
 // What every start does first: rolls back the journals of all saves that were killed, and
 // removes the working copies they left in the state folder. One message per journal found,

@@ -32,20 +32,24 @@ int MakeFolders(const std::string& path)
 }
 }  // namespace
 
-std::string StateFolder(int& err)
+std::string StateFolderPath()
 {
-    std::string base;
     // The base directory specification wants an absolute path; anything else is ignored.
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/')
-        base = state;
-    else if (const std::string home = HomeFolder(); !home.empty())
-        base = home + "/.local/state";
-    else
+        return std::string(state) + "/kestrel";
+    if (const std::string home = HomeFolder(); !home.empty())
+        return home + "/.local/state/kestrel";
+    return std::string();
+}
+
+std::string StateFolder(int& err)
+{
+    const std::string folder = StateFolderPath();
+    if (folder.empty())
     {
         err = ENOENT;
         return std::string();
     }
-    const std::string folder = base + "/kestrel";
     struct stat info;
     // Every save asks: the folder is there nearly always, and one look is enough then.
     if (stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode))

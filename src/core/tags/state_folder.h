@@ -8,3 +8,7 @@
 // The folder's path; created (mode 0700) when missing. "" when it cannot be made, with
 // `err` set.
 std::string StateFolder(int& err);
+
+// The folder's path, whether it is there or not: for a look for what a killed save left,
+// where a missing folder simply holds nothing. "" when there is no home to put it in.
+std::string StateFolderPath();
