@@ -5,8 +5,10 @@
 // the other files' rows as they were.
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -189,6 +191,24 @@ TEST(ReaderPool, PathsAddedWhileTheReadersReadAreHandedOverInTheOrderGivenAtTheE
         EXPECT_EQ(pool.GetPath(pool.GetUnreadableFiles()[0].index), paths[3]);
     }
     ClearUnreadable(paths[3]);
+}
+
+TEST(BackgroundRowReader, RowsLeftWaitingComeInOrderAndNotAllInOneBatch)
+{
+    // The caller looks away while the whole list is read, as the window does during a walk's
+    // end: the rows wait in the pool rather than piling up in one batch, and all come after.
+    const std::vector<wxString> paths = Fixtures(ordinaryFiles, 1200);
+    const PackedRows all = ReadSequentially(paths);
+    BackgroundRowReader reader(paths, Settings(2));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    RowBatch first;
+    ASSERT_TRUE(reader.TakeRows(first, 1000));
+    EXPECT_LT(first.size(), all.size());
+    PackedRows rows;
+    AddAll(rows, first);
+    const PackedRows rest = TakeAll(reader);
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    EXPECT_EQ(rows, all);
 }
 
 TEST(ReaderPool, EmptyListEndsAtOnce)

@@ -8,6 +8,14 @@ namespace
 // How long the reading thread waits for its readers at a time; a stop request is seen sooner,
 // at the next answer.
 constexpr long kWaitForRowsMs = 50;
+
+// Once this many rows wait for the caller, the next ones wait in the pool, file by file: the
+// rows read during a folder walk are all ready when it ends, and gathered into one batch they
+// would be held twice over, more while the batch grows. Meanwhile the thread keeps the readers
+// busy and looks for room again this often.
+constexpr size_t kMostRowsWaiting = 8192;
+constexpr size_t kMostFilesAtOnce = 2048;
+constexpr long kWaitForRoomMs = 5;
 }  // namespace
 
 BackgroundRowReader::BackgroundRowReader(const std::vector<wxString>& paths, const ReaderPoolSettings& settings)
@@ -34,8 +42,11 @@ void BackgroundRowReader::Stop()
 void BackgroundRowReader::Read()
 {
     RowBatch rows;
-    while (m_pool->TakeRows(rows, kWaitForRowsMs))
+    for (;;)
     {
+        const bool room = RowsWaiting() < kMostRowsWaiting;
+        if (!m_pool->TakeRows(rows, room ? kWaitForRowsMs : kWaitForRoomMs, room ? kMostFilesAtOnce : 0))
+            break;
         m_filesRead = m_pool->GetFilesRead();
         if (rows.empty())
             continue;
@@ -48,6 +59,12 @@ void BackgroundRowReader::Read()
     const std::lock_guard<std::mutex> lock(m_lock);
     m_ended = true;
     m_rowsReady.notify_one();
+}
+
+size_t BackgroundRowReader::RowsWaiting()
+{
+    const std::lock_guard<std::mutex> lock(m_lock);
+    return m_rows.size();
 }
 
 bool BackgroundRowReader::TakeRows(RowBatch& rows, long timeoutMs)

@@ -47,6 +47,7 @@ public:
 
 private:
     void Read();
+    size_t RowsWaiting();
 
     std::unique_ptr<ReaderPool> m_pool;  // driven by m_thread only, but for Stop
     std::atomic<size_t> m_filesRead{0};

@@ -194,11 +194,11 @@ void ReaderPool::SendWork(bool startReaders)
     }
 }
 
-bool ReaderPool::HandOver(RowBatch& rows)
+bool ReaderPool::HandOver(RowBatch& rows, size_t mostFiles)
 {
     const size_t first = m_nextToHandOver;
-    for (;
-         m_nextToHandOver < m_handOverOrder.size() && m_state[m_handOverOrder[m_nextToHandOver]] != FileState::Waiting;
+    for (; m_nextToHandOver - first < mostFiles && m_nextToHandOver < m_handOverOrder.size() &&
+           m_state[m_handOverOrder[m_nextToHandOver]] != FileState::Waiting;
          ++m_nextToHandOver)
     {
         const size_t index = m_handOverOrder[m_nextToHandOver];
@@ -225,13 +225,13 @@ bool ReaderPool::Finished() const
            (m_stopped && m_state[m_handOverOrder[m_nextToHandOver]] == FileState::Waiting);
 }
 
-bool ReaderPool::TakeRows(RowBatch& rows, long timeoutMs)
+bool ReaderPool::TakeRows(RowBatch& rows, long timeoutMs, size_t mostFiles)
 {
     rows.clear();
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;)
     {
-        if (HandOver(rows))
+        if (HandOver(rows, mostFiles))
             return true;
         if (Finished())
             return false;

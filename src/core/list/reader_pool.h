@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -84,9 +85,10 @@ public:
     wxString GetPath(size_t index) const { return wxString::FromUTF8(m_paths[index]); }
 
     // Reads until the next rows in path order are ready or `timeoutMs` has passed, then
-    // replaces `rows` with every row ready in order (none when the time ran out first). False
+    // replaces `rows` with every row ready in order, those of `mostFiles` files at most (none
+    // when the time ran out first; with `mostFiles` 0 it only reads until the time is up). False
     // once the reading has ended and every row has been handed over.
-    bool TakeRows(RowBatch& rows, long timeoutMs);
+    bool TakeRows(RowBatch& rows, long timeoutMs, size_t mostFiles = SIZE_MAX);
 
     // Files read so far (also the unreadable ones), for a progress display.
     size_t GetFilesRead() const { return m_filesRead; }
@@ -113,7 +115,7 @@ private:
     // there are files to give them, when `startReaders`.
     void SendWork(bool startReaders);
     // Appends the rows of the files ready in path order; false when there were none.
-    bool HandOver(RowBatch& rows);
+    bool HandOver(RowBatch& rows, size_t mostFiles);
     bool Finished() const;
     // Waits up to `deadline` for the readers, takes their answers, and ends those that died,
     // misbehaved or overran.
