@@ -1,5 +1,8 @@
 #include "gui/app/frame_geometry.h"
 
+#include <array>
+#include <map>
+
 #include <wx/app.h>
 #include <wx/settings.h>
 #include <wx/timer.h>
@@ -16,9 +19,11 @@ namespace
 // before it is shown from the frame sizes of the windows it showed before, so that it may
 // come out a few pixels off once the window manager tells it this window's frame. A move and resize
 // asked for once the window is on the screen are honoured, so they are asked for again
-// whenever the window is moved or resized elsewhere in the moment after it was shown (a few
-// times at most: a window the toolkit will not make that small must not loop). Then it lets
-// go, so that the user's own moves stay theirs.
+// whenever the window is moved or resized elsewhere in the moment after it was shown. On a busy
+// machine the window manager and the toolkit may each move it more than once in that moment, so
+// only a place and size that keeps coming back is given up on after a few tries: a window the
+// toolkit will not make that small must not loop. Then it lets go, so that the user's own moves
+// stay theirs.
 class PlaceAfterMapping : public wxEvtHandler
 {
 public:
@@ -35,7 +40,7 @@ public:
 
 private:
     // How long after the window is shown the window manager and the toolkit may still move
-    // and resize it, and how often it is put back in that time.
+    // and resize it, and how often it is put back in that time from one place and size.
     static constexpr int kPlacementWaitMs = 2000;
     static constexpr int kMostCorrections = 3;
 
@@ -73,12 +78,15 @@ private:
 
     void PutBack()
     {
-        if (!m_window || !m_window->IsShownOnScreen() || m_window->GetRect() == m_wanted ||
-            m_corrections >= kMostCorrections)
+        if (!m_window || !m_window->IsShownOnScreen())
             return;
-        ++m_corrections;
+        const wxRect found = m_window->GetRect();
+        if (found == m_wanted || ++m_correctionsOf[RectKey(found)] > kMostCorrections)
+            return;
         m_window->SetSize(m_wanted);
     }
+
+    static std::array<int, 4> RectKey(const wxRect& r) { return {r.x, r.y, r.width, r.height}; }
 
     void LetGo()
     {
@@ -96,7 +104,8 @@ private:
 
     wxTopLevelWindow* m_window;
     wxRect m_wanted;
-    int m_corrections = 0;
+    // How often the window was put back from each place and size it was found at.
+    std::map<std::array<int, 4>, int> m_correctionsOf;
     wxTimer m_letGoTimer;
 };
 
