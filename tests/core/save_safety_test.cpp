@@ -3,6 +3,7 @@
 // copies never show up as tracks, and a replaced file keeps its extended attributes.
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "core/ops/tag_save.h"
 #include "core/tags/file_lock.h"
 #include "core/tags/music_file.h"
+#include "core/tags/save_journal.h"
 #include "core/tags/tag_fields.h"
 #include "tags_test_support.h"
 #include "write_observers.h"
@@ -114,22 +116,33 @@ struct BatchOfFour
         edit[TagField::Title] = wxS("Kept size");
     }
 
-    // Runs the batch in a child process killed halfway through the write of the third file's
-    // tag, the last write of its save before the journal ends.
-    void KillDuringTheThirdSave()
+    // The bytes one save of the batch writes, measured on a twin of the files.
+    size_t MeasureOneSave()
     {
         const std::string twin = dir / "twin1.mp3";
         CopyFixture("id3v1v2.mp3", twin);
         const ino_t twinInode = InodeOf(twin);
         const size_t perSave = CountSaveWrites([&] { EXPECT_TRUE(SaveTagEdit({Wx(twin)}, 1, edit)[0].ok); });
-        ASSERT_EQ(InodeOf(twin), twinInode) << "the tag was overwritten in place, under a journal";
+        EXPECT_EQ(InodeOf(twin), twinInode) << "the tag was overwritten in place, under a journal";
         EXPECT_EQ(StateFiles(), std::vector<std::string>{});
         remove(twin.c_str());
+        return perSave;
+    }
 
-        const size_t tagBytes =
-            TagLib::MPEG::File((dir / "song3.mp3").c_str(), false).ID3v2Tag()->header()->completeTagSize();
+    // Where in a save of `name` to kill it: halfway through the write of its tag, the last
+    // write of its save before the journal ends, counted back from the save's last byte.
+    size_t HalfTheTag(const char* name) const
+    {
+        return 1 + TagLib::MPEG::File((dir / name).c_str(), false).ID3v2Tag()->header()->completeTagSize() / 2;
+    }
+
+    // Runs the batch in a child process killed halfway through the write of the third file's tag.
+    void KillDuringTheThirdSave()
+    {
+        const size_t perSave = MeasureOneSave();
+        const size_t killAt = 3 * perSave - HalfTheTag("song3.mp3");
         EXPECT_EQ(RunInChild([&] {
-                      KillAfter(3 * perSave - 1 - tagBytes / 2);
+                      KillAfter(killAt);
                       SaveTagEdit(paths, 1, edit);
                       return 0;
                   }),
@@ -188,6 +201,33 @@ TEST(SaveJournal, ABatchKilledDuringOneSaveHasThatSaveUndoneByTheNextSaveOfThatF
     EXPECT_EQ(Utf8(song3->GetTitle()), Utf8(MusicFile(Wx(FixturePath("id3v1v2.mp3"))).OpenFormat(1)->GetTitle()))
         << "the title of the killed save undone";
     batch.ExpectTheFirstTwoSaved();
+}
+
+// The state folder removed in the middle of a batch takes the batch's journal file with it:
+// the next save makes the folder and a file again rather than journal into a file no one
+// can find.
+TEST(SaveJournal, ABatchWhoseStateFolderIsRemovedMeanwhileStillJournalsItsSaves)
+{
+    BatchOfFour batch;
+    const size_t perSave = batch.MeasureOneSave();
+    const size_t killAt = perSave - batch.HalfTheTag("song2.mp3");
+    EXPECT_EQ(RunInChild([&] {
+                  const JournalReuse oneJournalFile;
+                  SaveTagEdit({batch.paths[0]}, 1, batch.edit);
+                  std::filesystem::remove_all(StateFolder());
+                  KillAfter(killAt);
+                  SaveTagEdit({batch.paths[1]}, 1, batch.edit);
+                  return 0;
+              }),
+              -1);
+    EXPECT_FALSE(SameBytes(ReadFile(batch.dir / "song2.mp3"), batch.originals[1]))
+        << "killed while writing into the file";
+
+    const CliRun run = RunCli({"list", batch.dir.Path()});
+    EXPECT_EQ(run.err, "kestrel-cli: An interrupted save of " + (batch.dir / "song2.mp3") + " was undone.\n");
+    EXPECT_TRUE(SameBytes(ReadFile(batch.dir / "song2.mp3"), batch.originals[1]));
+    EXPECT_EQ(Utf8(MusicFile(batch.paths[0]).OpenFormat(1)->GetTitle()), "Kept size");
+    EXPECT_EQ(StateFiles(), std::vector<std::string>{});
 }
 
 TEST(SaveJournal, AnInPlaceSaveStreamsTheFileInsteadOfHoldingIt)

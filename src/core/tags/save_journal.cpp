@@ -80,6 +80,13 @@ public:
         // A child process must not write into its parent's file.
         if (m_fd < 0 || m_owner != getpid() || saveio::FolderOf(m_name) != folder)
             return -1;
+        // A file whose name went with the state folder would hold journals no one finds.
+        struct stat info;
+        if (fstat(m_fd, &info) != 0 || info.st_nlink == 0)
+        {
+            close(std::exchange(m_fd, -1));
+            return -1;
+        }
         name = m_name;
         size = m_size;
         return std::exchange(m_fd, -1);
@@ -410,10 +417,6 @@ bool RollBackLeftBatchJournal(const std::string& folder, const std::string& path
 int SaveJournal::Begin(int fd, const std::string& path, const FileIdentity& identity, off_t offset, off_t length,
                        Sizing sizing, bool durable)
 {
-    int err = 0;
-    m_folder = StateFolder(err);
-    if (err != 0)
-        return err;
     m_durable = durable;
     JournalHeader header;
     header.device = identity.device;
@@ -430,7 +433,14 @@ int SaveJournal::Begin(int fd, const std::string& path, const FileIdentity& iden
     // complete once it has its journal name.
     std::string pending;
     off_t reusedSize = 0;
+    m_folder = StateFolderPath();
     const int reused = Spare().Take(m_folder, pending, reusedSize);
+    int err = 0;
+    // A batch's file in the state folder shows that it is there; otherwise it is made if missing.
+    if (reused < 0)
+        m_folder = StateFolder(err);
+    if (err != 0)
+        return err;
     m_batch = reused >= 0 || Spare().Wanted();
     Descriptor journal(reused >= 0 ? reused
                        : m_batch   ? CreateBatchFile(m_folder, pending)
@@ -441,6 +451,7 @@ int SaveJournal::Begin(int fd, const std::string& path, const FileIdentity& iden
         saveio::SyncFile(m_folder);
     // The journal goes out in pieces of about chunkSize; that of a tag is one write.
     std::string piece = RenderHeader(header);
+    piece.reserve(piece.size() + static_cast<size_t>(std::min<off_t>(chunkSize, length)) + 8);
     Checksum sum;
     off_t written = 0;
     const auto writePiece = [&] {
