@@ -9,6 +9,7 @@
 
 #include <poll.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -166,6 +167,8 @@ void ReaderPool::StartReaders(size_t wanted)
                 WarnReadingHere(m_program, error);
             return;
         }
+        if (m_settings.niceness != 0)
+            setpriority(PRIO_PROCESS, id_t(process->Pid()), getpriority(PRIO_PROCESS, 0) + m_settings.niceness);
         auto reader = std::make_unique<Reader>();
         reader->process = std::move(process);
         reader->progressAt = Clock::now();

@@ -40,6 +40,10 @@ struct ReaderPoolSettings
     long fileTimeLimitMs = 10000;
     // The address space each reader may use; a file that needs more is unreadable.
     unsigned long long memoryLimitBytes = 512ull << 20;
+    // Added to the readers' nice value. The window's readers yield the processors to the
+    // window, the X server and the folder walk that feeds them: on two processors, readers
+    // of equal standing slowed the walk two to three times over and the window's repaints.
+    int niceness = 0;
 };
 
 // A file the pool could not read, and why.

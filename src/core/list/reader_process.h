@@ -25,6 +25,7 @@ public:
 
     // The pool's end of the socket, non-blocking.
     int Socket() const { return m_socket; }
+    pid_t Pid() const { return m_pid; }
 
 private:
     ReaderProcess(pid_t pid, int socket) : m_pid(pid), m_socket(socket) {}

@@ -12,6 +12,7 @@
 #include "gui/app/frame_ids.h"
 #include "gui/list/ma_liste.h"
 #include "gui/list/mon_choicebook.h"
+#include "gui/list/scan_job.h"
 
 namespace
 {
@@ -68,7 +69,8 @@ size_t FillLists(MonChoicebook& lists, const std::vector<wxString>& paths, std::
         wxStopWatch clock;
         long rowsShownAt = 0;
         long eventsRunAt = 0;
-        BackgroundRowReader reading(readers ? std::move(readers) : std::make_unique<ReaderPool>(ordered));
+        BackgroundRowReader reading(readers ? std::move(readers)
+                                            : std::make_unique<ReaderPool>(ordered, WindowReaderSettings()));
         // Updates the dialog at the throttle's pace and runs the event loop in between; Abort
         // keeps the rows read in order up to the first file left unread.
         const auto keepWindowAlive = [&] {

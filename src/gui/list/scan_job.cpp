@@ -8,8 +8,16 @@
 #include "core/list/walk_into_pool.h"
 #include "gui/list/scan_thread.h"
 
+ReaderPoolSettings WindowReaderSettings()
+{
+    ReaderPoolSettings settings;
+    settings.niceness = 5;
+    return settings;
+}
+
 ScanJob::ScanJob(const wxString& folder, bool recursive, wxEvtHandler* owner)
-    : m_folder(folder), m_recursive(recursive), m_readers(std::make_unique<ReaderPool>()), m_owner(owner)
+    : m_folder(folder), m_recursive(recursive), m_readers(std::make_unique<ReaderPool>(WindowReaderSettings())),
+      m_owner(owner)
 {
     // Here, not on the worker, which ends before the reading does.
     m_readers->Start();

@@ -18,6 +18,9 @@
 // has ended: finished, cancelled, or the folder missing.
 constexpr int ID_SCAN_DONE = 1234;
 
+// The settings of the readers that fill the lists: a step below the window in priority.
+ReaderPoolSettings WindowReaderSettings();
+
 class ScanJob
 {
 public:
